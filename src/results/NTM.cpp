@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "model/MemberAxes.h"
+
 double NTMMaxValue = 1.0;
 
 void ResetNTMMaxValue() {
@@ -13,8 +15,6 @@ void ResetNTMMaxValue() {
 
 namespace {
 
-constexpr double DegToRad = 0.0174532925;
-constexpr double VerticalCxz = 0.0001;
 constexpr double Gravity = 9.81; // the solvers' own weight uses the same value
 
 } // namespace
@@ -24,13 +24,7 @@ constexpr double Gravity = 9.81; // the solvers' own weight uses the same value
 TMemberAxes TMemberAxes::Of(const TStaaf &m, bool is3D) {
     TMemberAxes axes;
     axes.Is3D = is3D;
-    if (m.Cxz < VerticalCxz) {
-        axes.R = {{{0, m.Cy, 0}, {-m.Cy, 0, 0}, {0, 0, 1}}};
-    } else {
-        axes.R = {{{m.Cx, m.Cy, m.Cz},
-                   {-m.Cx * m.Cy / m.Cxz, m.Cxz, -m.Cy * m.Cz / m.Cxz},
-                   {-m.Cz / m.Cxz, 0, m.Cx / m.Cxz}}};
-    }
+    axes.R = MemberRotation(m);
     return axes;
 }
 
@@ -46,7 +40,7 @@ std::array<double, 3> TransformToLocal(const TMemberAxes &axes, double x, double
 }
 
 TRotatedSection TRotatedSection::Of(const TProfiel &section, int32_t angle) {
-    const double t = static_cast<double>(angle) * DegToRad;
+    const double t = static_cast<double>(angle) * DegreeToRadian;
     const double c = std::cos(t);
     const double s = std::sin(t);
     TRotatedSection r;
@@ -398,7 +392,7 @@ void Evaluate(const TStructuur &structure, const TLibrary &library, TStaaf &memb
         const double w = -section->M * Gravity / 1000;
         const double wx = w * member.Cy;
         double wy = space ? w * member.Cxz : w * member.Cx;
-        if (space && member.Cxz < VerticalCxz)
+        if (space && member.Cxz < VerticalLimit)
             wy = 0;
         // The point at x = 0 keeps the end forces exactly.
         for (std::size_t i = 1; i < points.size(); ++i) {
