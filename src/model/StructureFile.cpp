@@ -20,8 +20,6 @@ bool IsVersionLine(std::string_view line) {
     return StartsWith(t, "21") || StartsWith(t, "version");
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 struct THeader {
     std::string Version;
     bool Is3D = false, IsFrame = false, OwnWeight = false, Calculated = false;
