@@ -2,7 +2,7 @@
 
 std::string TFault::Text() const {
     if (File.empty())
-        return Message;
+        return Line > 0 ? Message + " (line " + std::to_string(Line) + ")" : Message;
     if (Line > 0)
         return Message + " (" + File + ", line " + std::to_string(Line) + ")";
     return Message + " (" + File + ")";
