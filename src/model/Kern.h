@@ -118,6 +118,9 @@ struct TStaaf {
     Tntm ResistanceRecord;
     TstaafntmColl Points;
     bool NtmSelected = false;
+    // Why the values along the member cannot be trusted (a load or a section value the
+    // evaluation cannot use); empty when they are sound. The member check reports it.
+    std::string NtmFault;
 
     void CreateParts();
     void AssignInput(const TStaaf& source);
