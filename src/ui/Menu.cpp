@@ -12,6 +12,7 @@
 #include "platform/Ansi.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
+#include "platform/QPainterCanvas.h"
 #include "ui/About.h"
 #include "ui/HelpContext.h"
 #include "ui/LibraryStart.h"
@@ -20,13 +21,6 @@
 #include "ui/ToolIcons.h"
 
 TFormKavelorn* FormKavelorn = nullptr;
-
-namespace {
-QColor ToQColor(TColor c) {
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
-} // namespace
 
 // ---- drawing surface
 

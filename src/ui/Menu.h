@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "drawing/Canvas.h"
 #include "model/Kern.h"
 
 class QAction;
@@ -49,9 +50,7 @@ public:
     // The window colour, the ground of the drawing.
     TColor Color = RGBColor(240, 251, 255);
     // The rubber band of the mouse zoom; empty when there is none.
-    struct {
-        int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
-    } RubberRect;
+    TRect RubberRect;
 
     void FormCreate();
     void InitDrawing();

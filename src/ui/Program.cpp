@@ -1,5 +1,7 @@
 #include "ui/Program.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include "platform/Dialogs.h"
@@ -28,6 +30,9 @@ int RunProgram(int argc, char** argv) {
     TKavelornApplication app(argc, argv);
     app.setApplicationName("Kavelorn");
     CreateWindows();
+    // Without a window manager "maximized" means nothing: fill the screen then.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        FormKavelorn->setGeometry(screen->availableGeometry());
     FormKavelorn->showMaximized();
     FormKavelorn->FormPaint();
     const int rc = app.exec();

@@ -348,3 +348,41 @@ TEST_F(MainWindowTest, FileCaptionCarriesTheNameWithoutTheBlankInTheVersion) {
 }
 
 } // namespace
+
+#include "drawing/grafisch.h"
+
+namespace {
+
+TEST_F(MainWindowTest, PaintDrawsAtOnceSoTheJointPositionsAreCurrent) {
+    auto window = Start();
+    window->resize(800, 600);
+    window->show();
+    TStructuur& s = Structure();
+    s.Joints.Add(TKnoop{1, 0, 0.0, 0.0, 0.0});
+    s.Joints.Add(TKnoop{2, 0, 10.0, 5.0, 0.0});
+    TStaaf member;
+    member.Number = 1;
+    member.Joint1 = 1;
+    member.Joint2 = 2;
+    s.Members.Add(member);
+
+    DrawState().Figure.Clear();
+    window->RedrawClick();
+    // No event loop ran: the positions and the picture are there already.
+    ASSERT_EQ(DrawState().Figure.Count(), 2);
+    const QImage& buffer = window->BackBuffer();
+    const QColor ground(240, 251, 255);
+    const TFigurePoint a = DrawState().Figure.Point(1);
+    const TFigurePoint b = DrawState().Figure.Point(2);
+    EXPECT_LT(a.X, b.X);
+    EXPECT_GT(a.Y, b.Y);
+    const QPoint middle((a.X + b.X) / 2, (a.Y + b.Y) / 2);
+    int inked = 0;
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy)
+            inked += buffer.pixelColor(middle + QPoint(dx, dy)) != ground;
+    EXPECT_GT(inked, 0) << "the member is drawn through its middle";
+    EXPECT_EQ(buffer.pixelColor(2, buffer.height() / 2), ground);
+}
+
+} // namespace
