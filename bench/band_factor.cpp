@@ -1,0 +1,56 @@
+// Times the band factorisation on a dense random band, and LAPACK's dpbtrf on
+// the same matrix where it is available. Usage: band_factor [equations] [band]
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "model/BandFactor.h"
+
+#ifdef KAVELORN_HAVE_LAPACK
+extern "C" void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab,
+                        int* info);
+extern "C" void openblas_set_num_threads(int) __attribute__((weak));
+#endif
+
+static double Seconds(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+int main(int argc, char** argv) {
+    const std::size_t n = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 20000;
+    const std::size_t b = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 1200;
+    std::vector<double> k(n * b, 0.0);
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        k[i * b] = 2.0 * static_cast<double>(b);
+        for (std::size_t j = 1; j < b && i + j < n; ++j)
+            k[i * b + j] = u(rng);
+    }
+    std::printf("equations %zu\nband columns %zu\n", n, b);
+    const double flops = static_cast<double>(n) * static_cast<double>(b) * static_cast<double>(b);
+#ifdef KAVELORN_HAVE_LAPACK
+    std::vector<double> copy = k;
+#endif
+    auto t0 = std::chrono::steady_clock::now();
+    const std::size_t stop = FactorBand(k.data(), n, b);
+    const double ours = Seconds(t0);
+    std::printf("factorisation seconds %.3f (%.1f Gflop/s)%s\n", ours, flops / ours * 1e-9,
+                stop == n ? "" : " FAILED");
+#ifdef KAVELORN_HAVE_LAPACK
+    if (openblas_set_num_threads)
+        openblas_set_num_threads(1);
+    const int in = static_cast<int>(n), kd = static_cast<int>(b) - 1, ldab = static_cast<int>(b);
+    int info = 0;
+    t0 = std::chrono::steady_clock::now();
+    dpbtrf_("L", &in, &kd, copy.data(), &ldab, &info);
+    const double lapack = Seconds(t0);
+    std::printf("dpbtrf seconds %.3f (%.1f Gflop/s)%s\n", lapack, flops / lapack * 1e-9,
+                info == 0 ? "" : " FAILED");
+    std::printf("ratio ours / dpbtrf %.2f\n", ours / lapack);
+#endif
+    return 0;
+}

@@ -1,0 +1,99 @@
+// The working values of one paint, shared by every drawing routine, with the
+// projection of model coordinates onto the window.
+#pragma once
+
+#include <cstdint>
+
+#include "drawing/Canvas.h"
+#include "drawing/grafisch.h"
+#include "model/Kern.h"
+
+constexpr double DegToRad = 0.0174532925;
+
+struct TVec3 {
+    double X = 0;
+    double Y = 0;
+    double Z = 0;
+};
+
+// View-plane coordinates, metres (or pixels for vectors given in pixels), y up.
+struct TViewPoint {
+    double X = 0;
+    double Y = 0;
+};
+
+// Nearest integer with halves to even, clamped to the int32 range; NaN gives 0.
+int32_t RoundPixel(double x);
+
+// A vector between a member's local axes and the global axes, from the member's
+// direction cosines (or any unit vector standing in for them). The roll angle
+// is not part of it.
+void LocalToGlobal(double cx, double cy, double cz, bool is3D, TVec3& v);
+TVec3 GlobalToLocal(double cx, double cy, double cz, bool is3D, const TVec3& global);
+
+// Parallel projection along the viewing angles (radians); a plane structure
+// drops z and ignores the angles.
+TViewPoint ProjectPoint(bool is3D, double angleH, double angleV, const TVec3& p);
+
+class TDrawContext {
+public:
+    TDrawContext(TCanvas& canvas, const TStructuur& structure, const TLibrary& library,
+                 TDrawState& state, int32_t clientWidth, int32_t clientHeight,
+                 int32_t selected1, int32_t selected2);
+
+    TCanvas& Canvas;
+    const TStructuur& Structure;
+    const TLibrary& Library;
+    TDrawState& State;
+
+    double AngleH = 0;
+    double AngleV = 0;
+    int32_t XMinPix = 0, XMaxPix = 0;
+    int32_t YMinPix = 0, YMaxPix = 0;
+    double XMin = 0, XMax = 0, YMin = 0, YMax = 0;
+    // Largest factored load; set by the caller when loads are shown.
+    double MaxLoad = 0;
+    // Load per pixel of arrow; 0 when the window or the force factor leaves no
+    // scale, in which case loads get the shortest arrow.
+    double LoadScale = 0;
+    int32_t MinArrow = 20;
+    int32_t MaxArrow = 0;
+    int32_t HingeMax = 4;
+    int32_t Selected1 = 0;
+    int32_t Selected2 = 0;
+
+    bool DiagramMode() const;
+
+    TViewPoint Project(const TVec3& p) const {
+        return ProjectPoint(Structure.Is3D, AngleH, AngleV, p);
+    }
+    TViewPoint Project(double x, double y, double z) const { return Project(TVec3{x, y, z}); }
+    TPoint ToScreen(const TViewPoint& p) const;
+    TPoint JointOnScreen(int32_t jointNumber) const;
+    // The joint moved by its displacement times the displacement factor,
+    // projected. Only for a calculated structure.
+    TViewPoint DisplacedPosition(int32_t jointNumber, double x, double y, double z) const;
+
+    void ComputeBounds();
+    void ComputeScale();
+    void BuildFigure();
+
+private:
+    void TakeBoundsPoint(const TViewPoint& p, bool& first);
+    void TakeJoint(const TKnoop& joint, bool withDisplacement, bool& first);
+};
+
+// The structure's own drawing routines, in paint order.
+void DrawSupports(TDrawContext& dc);
+void DrawSupportSymbol(TDrawContext& dc, int32_t x, int32_t y, const TSteun& support);
+// The picture number for a support's codes as seen in the current view.
+int32_t SupportSymbolId(const TSteun& support, bool is3D, bool isFrame, double angleH,
+                        double angleV);
+void DrawMembers(TDrawContext& dc);
+void DrawJointNumber(TDrawContext& dc, int32_t number, int32_t x, int32_t y);
+void DrawMemberNumber(TDrawContext& dc, int32_t number, int32_t x, int32_t y);
+void DrawSectionName(TDrawContext& dc, const std::string& name, int32_t x, int32_t y);
+void DrawHinges(TDrawContext& dc, const TStaaf& member, TPoint s, TPoint e);
+void DrawDeformedShape(TDrawContext& dc);
+void DrawLocalAxisArrow(TCanvas& canvas, bool is3D, double angleH, double angleV, TPoint anchor,
+                        const TVec3& g, double len, double forceFactor);

@@ -1,0 +1,24 @@
+// Factorisation and solution of a symmetric positive definite band system in
+// place. Row i of the buffer holds A(i,i) at column 0 and A(i,i+j) at column j
+// (0 <= j < B), rows of B doubles one after another. Afterwards column 0 holds
+// the pivot d(i) and column j the multiplier A(i,i+j)/d(i): the system is
+// L D L^T with L stored row by row as its transpose.
+//
+// The same buffer read as column-major lower band storage with leading
+// dimension B is what LAPACK's dpbtrf('L') takes, which the benchmark uses.
+#pragma once
+
+#include <cstddef>
+
+// A pivot counts as not positive when it is not above this share of the
+// diagonal the row had before elimination: the round-off residue of a
+// mechanism must not pass for stiffness.
+constexpr double PivotTolerance = 1e-12;
+
+// Factorises K (n rows of b doubles). Returns n on success, otherwise the row
+// whose pivot was not positive; rows from there on are left partly reduced.
+std::size_t FactorBand(double* k, std::size_t n, std::size_t b);
+
+// Solves with the factors of FactorBand: f holds the right-hand side on entry
+// and the solution on return.
+void SolveFactoredBand(const double* k, std::size_t n, std::size_t b, double* f);

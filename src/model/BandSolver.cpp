@@ -1,0 +1,238 @@
+#include "model/BandSolver.h"
+
+#include <algorithm>
+#include <limits>
+#include <new>
+#include <stdexcept>
+
+#include "model/Kern.h"
+#include "model/Messages.h"
+
+bool TBandMatrix::Allocate(std::size_t rows, std::size_t cols) {
+    Release();
+    if (cols != 0 && rows > std::numeric_limits<std::size_t>::max() / sizeof(double) / cols)
+        return false;
+    try {
+        data_.assign(rows * cols, 0.0);
+    } catch (const std::bad_alloc&) {
+        Release();
+        return false;
+    } catch (const std::length_error&) {
+        Release();
+        return false;
+    }
+    rows_ = rows;
+    cols_ = cols;
+    return true;
+}
+
+void TBandMatrix::Release() {
+    std::vector<double>().swap(data_);
+    rows_ = cols_ = 0;
+}
+
+void ReportNotStable(TStructuur& structure, bool& Ok) {
+    ShowMessage("The Construction is not stable.");
+    Ok = false;
+    structure.Calculated = false;
+}
+
+namespace {
+
+// Per-trial tables that reset in O(1): an entry counts only when its stamp is
+// the current trial's, so n trials do not cost n * n.
+class TStampedTable {
+public:
+    explicit TStampedTable(std::size_t size) : value_(size, 0), stamp_(size, 0) {}
+    int64_t Get(std::size_t i) const { return stamp_[i] == trial_ ? value_[i] : 0; }
+    void Set(std::size_t i, int64_t v) {
+        value_[i] = v;
+        stamp_[i] = trial_;
+    }
+    void NextTrial() { ++trial_; }
+
+private:
+    std::vector<int64_t> value_;
+    std::vector<int64_t> stamp_;
+    int64_t trial_ = 1;
+};
+
+int64_t Span(int64_t a, int64_t b) { return a > b ? a - b : b - a; }
+
+// The numbering is usable only as a permutation of 1..n whose members all lie
+// within the band it claims.
+bool NumberingFits(const TStructuur& structure, int64_t width) {
+    const std::size_t n = static_cast<std::size_t>(structure.Joints.Count());
+    std::vector<char> used(n + 1, 0);
+    for (const TKnoop& joint : structure.Joints) {
+        if (joint.Seq < 1 || static_cast<std::size_t>(joint.Seq) > n || used[joint.Seq])
+            return false;
+        used[joint.Seq] = 1;
+    }
+    for (const TStaaf& member : structure.Members)
+        if (Span(structure.Joints.SeqOf(member.Joint1), structure.Joints.SeqOf(member.Joint2)) >
+            width)
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::size_t RenumberForBandwidth(TStructuur& structure, int32_t dof) {
+    TKnoopColl& joints = structure.Joints;
+    const int64_t n = joints.Count();
+    const std::size_t un = static_cast<std::size_t>(n);
+
+    // Neighbour lists in member order, one entry per member end, indexed by
+    // joint number.
+    std::vector<std::size_t> first(un + 2, 0);
+    int64_t w0 = 0;
+    for (const TStaaf& member : structure.Members) {
+        if (member.Joint1 < 1 || member.Joint1 > n || member.Joint2 < 1 || member.Joint2 > n)
+            return 0;
+        ++first[static_cast<std::size_t>(member.Joint1) + 1];
+        ++first[static_cast<std::size_t>(member.Joint2) + 1];
+        w0 = std::max(w0, Span(member.Joint1, member.Joint2));
+    }
+    for (std::size_t j = 1; j <= un + 1; ++j)
+        first[j] += first[j - 1];
+    std::vector<int64_t> neighbours(first[un + 1]);
+    {
+        std::vector<std::size_t> fill(first.begin(), first.end() - 1);
+        for (const TStaaf& member : structure.Members) {
+            const auto a = static_cast<std::size_t>(member.Joint1);
+            const auto b = static_cast<std::size_t>(member.Joint2);
+            neighbours[fill[a]++] = member.Joint2;
+            neighbours[fill[b]++] = member.Joint1;
+        }
+    }
+    auto degree = [&](int64_t j) {
+        return first[static_cast<std::size_t>(j) + 1] - first[static_cast<std::size_t>(j)];
+    };
+
+    int64_t best = w0;
+    int64_t lastDiff = 0; // carried from trial to trial
+    TStampedTable place(un + 1);
+    TStampedTable order(un + 2);
+    std::vector<int64_t> touched;
+    std::vector<int64_t> bestPlace(un + 1, 0);
+    std::vector<int64_t> bestTrial(un + 1, 0);
+    int64_t takenTrial = 0;
+
+    for (int64_t s = 1; s <= n; ++s) {
+        place.NextTrial();
+        order.NextTrial();
+        touched.clear();
+        auto setPlace = [&](int64_t joint, int64_t p) {
+            place.Set(static_cast<std::size_t>(joint), p);
+            touched.push_back(joint);
+        };
+        int64_t trialWidth = 0;
+        order.Set(1, s);
+        setPlace(s, 1);
+        int64_t last = 1;
+        int64_t k = 1;
+        int64_t cur = s;
+        while (degree(cur) != 0 && last <= n) {
+            const std::size_t end = first[static_cast<std::size_t>(cur) + 1];
+            for (std::size_t e = first[static_cast<std::size_t>(cur)]; e < end; ++e) {
+                const int64_t nb = neighbours[e];
+                if (place.Get(static_cast<std::size_t>(nb)) != 0)
+                    continue;
+                last = std::min(last + 1, n);
+                order.Set(static_cast<std::size_t>(last), nb);
+                setPlace(nb, last);
+                lastDiff = Span(k, last);
+                if (lastDiff >= best)
+                    break;
+                trialWidth = std::max(trialWidth, lastDiff);
+            }
+            if (lastDiff >= best)
+                break;
+            ++k;
+            if (k > n)
+                break;
+            cur = order.Get(static_cast<std::size_t>(k));
+            if (cur == 0) {
+                // The joints reachable from s are used up: joint k starts afresh.
+                cur = k;
+                order.Set(static_cast<std::size_t>(k), k);
+                setPlace(k, k);
+                ++last;
+            }
+        }
+        if (lastDiff < best) {
+            best = trialWidth;
+            takenTrial = s;
+            for (int64_t j : touched) {
+                bestPlace[static_cast<std::size_t>(j)] = place.Get(static_cast<std::size_t>(j));
+                bestTrial[static_cast<std::size_t>(j)] = s;
+            }
+        }
+    }
+
+    if (takenTrial == 0) {
+        best = w0;
+        for (TKnoop& joint : joints)
+            joint.Seq = joint.Number;
+    } else {
+        for (std::size_t j = 1; j <= un; ++j)
+            joints[static_cast<int>(j - 1)].Seq =
+                bestTrial[j] == takenTrial ? static_cast<int32_t>(bestPlace[j]) : 0;
+    }
+
+    for (const TKnoop& joint : joints)
+        if (joint.Seq <= 0)
+            return 0;
+    if (!NumberingFits(structure, best)) {
+        // The queue can put two joints on one place, or leave a member outside
+        // the band it measured: the given numbering is always sound.
+        best = w0;
+        for (TKnoop& joint : joints)
+            joint.Seq = joint.Number;
+    }
+    return static_cast<std::size_t>(best + 1) * static_cast<std::size_t>(dof);
+}
+
+void SolveBand(TStructuur& structure, TBandMatrix& K, bool& Ok, std::size_t b, std::size_t n) {
+    double* F = structure.Displacements.data();
+    std::vector<double> diagonal(n);
+    for (std::size_t i = 0; i < n; ++i)
+        diagonal[i] = K.At(i, 0);
+
+    for (std::size_t i = 0; i < n; ++i) {
+        double* row = K.Row(i);
+        const double pivot = row[0];
+        if (!(pivot > 0.0) || !(pivot > PivotTolerance * diagonal[i])) {
+            ReportNotStable(structure, Ok);
+            break;
+        }
+        const double fi = F[i];
+        const std::size_t jEnd = std::min(b, n - i);
+        for (std::size_t j = 1; j < jEnd; ++j) {
+            const double kij = row[j];
+            if (kij == 0.0)
+                continue;
+            const double a = kij / pivot;
+            double* __restrict target = K.Row(i + j);
+            const double* __restrict source = row + j;
+            const std::size_t count = b - j;
+            for (std::size_t t = 0; t < count; ++t)
+                target[t] -= a * source[t];
+            row[j] = a;
+            F[i + j] -= a * fi;
+        }
+        F[i] = fi / pivot;
+    }
+    if (!Ok || n < 2)
+        return;
+
+    for (std::size_t i = n - 1; i-- > 0;) {
+        const double* row = K.Row(i);
+        const std::size_t jEnd = std::min(b, n - i);
+        double v = F[i];
+        for (std::size_t j = 1; j < jEnd; ++j)
+            v -= row[j] * F[i + j];
+        F[i] = v;
+    }
+}

@@ -1,0 +1,134 @@
+#include "model/BandFactor.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "support/TestSupport.h"
+
+namespace {
+
+// The plain scalar elimination, row by row, as reference for the blocked one.
+std::size_t PlainFactor(std::vector<double>& k, std::size_t n, std::size_t b) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const double d = k[i * b];
+        if (!(d > 0.0))
+            return i;
+        for (std::size_t j = 1; j < b && i + j < n; ++j) {
+            if (k[i * b + j] == 0)
+                continue;
+            const double a = k[i * b + j] / d;
+            for (std::size_t l = j; l < b && i + l < n; ++l)
+                k[(i + j) * b + l - j] -= a * k[i * b + l];
+            k[i * b + j] = a;
+        }
+    }
+    return n;
+}
+
+// A random symmetric positive definite band matrix: diagonal dominant.
+std::vector<double> RandomBand(std::size_t n, std::size_t b, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    std::vector<double> k(n * b, 0.0);
+    std::vector<double> rowSum(n, 0.0);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 1; j < b && i + j < n; ++j) {
+            const double v = u(rng);
+            k[i * b + j] = v;
+            rowSum[i] += std::fabs(v);
+            rowSum[i + j] += std::fabs(v);
+        }
+    for (std::size_t i = 0; i < n; ++i)
+        k[i * b] = rowSum[i] + 0.5 + std::fabs(u(rng));
+    return k;
+}
+
+// y = A x for the symmetric band matrix in upper band storage.
+std::vector<double> Multiply(const std::vector<double>& k, std::size_t n, std::size_t b,
+                             const std::vector<double>& x) {
+    std::vector<double> y(n, 0.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        y[i] += k[i * b] * x[i];
+        for (std::size_t j = 1; j < b && i + j < n; ++j) {
+            y[i] += k[i * b + j] * x[i + j];
+            y[i + j] += k[i * b + j] * x[i];
+        }
+    }
+    return y;
+}
+
+TEST(BandFactor, BlockedEqualsPlainEliminationOnRandomSystems) {
+    struct Case {
+        std::size_t n, b;
+    } cases[] = {{1, 1},   {7, 1},    {5, 9},     {40, 3},   {300, 17},
+                 {700, 61}, {900, 300}, {1100, 263}, {530, 530}, {257, 256}};
+    unsigned seed = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "n " << c.n << " b " << c.b);
+        std::vector<double> blocked = RandomBand(c.n, c.b, seed++);
+        std::vector<double> plain = blocked;
+        const std::vector<double> original = blocked;
+        ASSERT_EQ(FactorBand(blocked.data(), c.n, c.b), c.n);
+        ASSERT_EQ(PlainFactor(plain, c.n, c.b), c.n);
+        double worst = 0;
+        for (std::size_t i = 0; i < c.n * c.b; ++i)
+            if (i % c.b < c.b && (i / c.b) + (i % c.b) < c.n)
+                worst = std::max(worst, std::fabs(blocked[i] - plain[i]) /
+                                            (1.0 + std::fabs(plain[i])));
+        EXPECT_LT(worst, 1e-11);
+
+        std::vector<double> x(c.n);
+        for (std::size_t i = 0; i < c.n; ++i)
+            x[i] = std::sin(0.37 * static_cast<double>(i)) + 0.1;
+        std::vector<double> f = Multiply(original, c.n, c.b, x);
+        SolveFactoredBand(blocked.data(), c.n, c.b, f.data());
+        for (std::size_t i = 0; i < c.n; ++i)
+            ASSERT_TRUE(Near(x[i], f[i], 1e-9, 1e-10)) << "row " << i;
+    }
+}
+
+TEST(BandFactor, SmallSystemsByHand) {
+    std::vector<double> k = {4};
+    std::vector<double> f = {8};
+    ASSERT_EQ(FactorBand(k.data(), 1, 1), 1u);
+    SolveFactoredBand(k.data(), 1, 1, f.data());
+    EXPECT_DOUBLE_EQ(f[0], 2.0);
+
+    // A = [[2, 1], [1, 3]], F = [3, 4] gives [1, 1]; multiplier 0.5, pivot 2.5.
+    k = {2, 1, 3, 0};
+    f = {3, 4};
+    ASSERT_EQ(FactorBand(k.data(), 2, 2), 2u);
+    EXPECT_DOUBLE_EQ(k[1], 0.5);
+    EXPECT_DOUBLE_EQ(k[2], 2.5);
+    SolveFactoredBand(k.data(), 2, 2, f.data());
+    EXPECT_DOUBLE_EQ(f[0], 1.0);
+    EXPECT_DOUBLE_EQ(f[1], 1.0);
+}
+
+TEST(BandFactor, StopsAtTheFirstPivotThatIsNotPositive) {
+    struct Case {
+        std::size_t n, b, row;
+        double value;
+    } cases[] = {{10, 3, 5, 0.0}, {10, 3, 0, -1.0}, {600, 40, 433, 0.0}, {600, 40, 599, -2.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        std::vector<double> k(c.n * c.b, 0.0);
+        for (std::size_t i = 0; i < c.n; ++i)
+            k[i * c.b] = 1.0;
+        k[c.row * c.b] = c.value;
+        EXPECT_EQ(FactorBand(k.data(), c.n, c.b), c.row);
+    }
+}
+
+TEST(BandFactor, RoundOffResidueOfAMechanismIsNotAPivot) {
+    // Two collinear bars at a free joint: the transverse stiffness is zero in
+    // exact arithmetic; what is left is a residue far below the diagonal.
+    std::vector<double> k = {3000, 3000 - 1e-9, 3000, 0};
+    EXPECT_EQ(FactorBand(k.data(), 2, 2), 1u);
+}
+
+} // namespace

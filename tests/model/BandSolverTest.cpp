@@ -1,0 +1,191 @@
+#include "model/BandSolver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "model/Kern.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+TStructuur Connected(int joints, std::vector<std::pair<int, int>> members) {
+    TStructuur s;
+    for (int n = 1; n <= joints; ++n)
+        s.Joints.Add(TKnoop{n, 0, static_cast<double>(n), 0, 0});
+    int number = 0;
+    for (auto [a, b] : members) {
+        TStaaf m;
+        m.Number = ++number;
+        m.Joint1 = a;
+        m.Joint2 = b;
+        s.Members.Add(m);
+    }
+    return s;
+}
+
+std::vector<int> Seqs(const TStructuur& s) {
+    std::vector<int> seq;
+    for (const TKnoop& j : s.Joints)
+        seq.push_back(j.Seq);
+    return seq;
+}
+
+struct TRenumberCase {
+    const char* name;
+    int joints;
+    std::vector<std::pair<int, int>> members;
+    int dof;
+    std::size_t result;
+    std::vector<int> seq;
+};
+
+TEST(RenumberForBandwidth, EdgeCases) {
+    const TRenumberCase cases[] = {
+        {"chain keeps the given numbering", 3, {{1, 2}, {2, 3}}, 2, 4, {1, 2, 3}},
+        {"trial from joint 1 narrows 1-3-2", 3, {{1, 3}, {3, 2}}, 2, 4, {1, 3, 2}},
+        {"no members", 3, {}, 3, 3, {1, 2, 3}},
+        {"first joint without member", 3, {{2, 3}}, 2, 0, {1, 0, 0}},
+        {"last joint without member", 3, {{1, 2}}, 2, 4, {1, 2, 3}},
+        // The queue would give 1, 4, 3, 4: two joints on one place.
+        {"two pieces fall back to the given numbering", 4, {{4, 2}, {3, 1}}, 2, 6, {1, 2, 3, 4}},
+        {"lowest start joint wins a tie", 4, {{1, 4}, {4, 2}, {2, 3}}, 1, 2, {1, 3, 4, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TStructuur s = Connected(c.joints, c.members);
+        EXPECT_EQ(RenumberForBandwidth(s, c.dof), c.result);
+        EXPECT_EQ(Seqs(s), c.seq);
+    }
+}
+
+// A ladder numbered along one rail and back along the other has a wide band;
+// the renumbering must find a narrow one and every member must lie inside it.
+TEST(RenumberForBandwidth, LadderGetsNarrowBandThatHoldsEveryMember) {
+    const int rungs = 20;
+    std::vector<std::pair<int, int>> members;
+    for (int i = 1; i < rungs; ++i) {
+        members.push_back({i, i + 1});
+        members.push_back({rungs + i, rungs + i + 1});
+    }
+    for (int i = 1; i <= rungs; ++i)
+        members.push_back({i, 2 * rungs + 1 - i});
+    TStructuur s = Connected(2 * rungs, members);
+    const std::size_t b = RenumberForBandwidth(s, 2);
+    ASSERT_GT(b, 0u);
+    EXPECT_LT(b, static_cast<std::size_t>(2 * rungs) * 2);
+    std::vector<int> seq = Seqs(s);
+    std::vector<int> sorted = seq;
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < 2 * rungs; ++i)
+        EXPECT_EQ(sorted[static_cast<std::size_t>(i)], i + 1);
+    for (const TStaaf& m : s.Members)
+        EXPECT_LT(static_cast<std::size_t>(
+                      2 * (std::abs(s.Joints.SeqOf(m.Joint1) - s.Joints.SeqOf(m.Joint2)) + 1)),
+                  b + 1);
+}
+
+struct TBandSystem {
+    TStructuur s;
+    TBandMatrix K;
+    std::size_t b, n;
+    TBandSystem(std::vector<std::vector<double>> rows, std::vector<double> f)
+        : b(rows.front().size()), n(rows.size()) {
+        EXPECT_TRUE(K.Allocate(n, b));
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = 0; j < b; ++j)
+                K.At(i, j) = rows[i][j];
+        s.Displacements = std::move(f);
+    }
+};
+
+TEST(SolveBand, SmallSystems) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<double>> band;
+        std::vector<double> f;
+        std::vector<double> u;
+    } cases[] = {
+        {"one equation", {{4}}, {8}, {2}},
+        {"two equations", {{2, 1}, {3, 0}}, {3, 4}, {1, 1}},
+        // A = [[4,2,0],[2,5,1],[0,1,3]], u = (1, 2, 3)
+        {"tridiagonal", {{4, 2}, {5, 1}, {3, 0}}, {8, 15, 11}, {1, 2, 3}},
+        // A = [[4,1,2],[1,5,1],[2,1,6]], u = (1, -1, 2)
+        {"full three by three", {{4, 1, 2}, {5, 1, 0}, {6, 0, 0}}, {7, -2, 13}, {1, -1, 2}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRecordingMessages messages;
+        TBandSystem sys(c.band, c.f);
+        bool ok = true;
+        SolveBand(sys.s, sys.K, ok, sys.b, sys.n);
+        EXPECT_TRUE(ok);
+        EXPECT_TRUE(messages.All().empty());
+        for (std::size_t i = 0; i < c.u.size(); ++i)
+            EXPECT_TRUE(Near(c.u[i], sys.s.Displacements[i], 1e-14, 1e-14));
+    }
+}
+
+TEST(SolveBand, KeepsPivotsAndMultipliers) {
+    TBandSystem sys({{2, 1}, {3, 0}}, {3, 4});
+    bool ok = true;
+    SolveBand(sys.s, sys.K, ok, 2, 2);
+    EXPECT_EQ(sys.K.At(0, 0), 2.0);
+    EXPECT_EQ(sys.K.At(0, 1), 0.5);
+    EXPECT_EQ(sys.K.At(1, 0), 2.5);
+}
+
+TEST(SolveBand, ZeroPivotStopsBeforeBackSubstitution) {
+    std::vector<std::vector<double>> band(10, std::vector<double>{2, 1});
+    band[4][1] = 0;
+    band[5][0] = 0;
+    band[9][1] = 0;
+    TBandSystem sys(band, std::vector<double>(10, 1.0));
+    sys.s.Calculated = true;
+    TRecordingMessages messages;
+    bool ok = true;
+    SolveBand(sys.s, sys.K, ok, 2, 10);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(sys.s.Calculated);
+    EXPECT_EQ(messages.Infos, std::vector<std::string>{"The Construction is not stable."});
+    // Row 0 was divided by its pivot and never back-substituted.
+    EXPECT_EQ(sys.s.Displacements[0], 0.5);
+    // Row 6 was never reached.
+    EXPECT_EQ(sys.s.Displacements[6], 1.0);
+}
+
+TEST(SolveBand, PivotsThatAreNotPositive) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<double>> band;
+        bool stable;
+    } cases[] = {
+        {"negative", {{-1}}, false},
+        {"zero", {{0}}, false},
+        // Two collinear bars at a free joint: the residue is round-off.
+        {"residue of a mechanism", {{1, 1}, {1 + 1e-14, 0}}, false},
+        {"small but real", {{1, 1}, {1 + 1e-9, 0}}, true},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRecordingMessages messages;
+        TBandSystem sys(c.band, std::vector<double>(c.band.size(), 1.0));
+        bool ok = true;
+        SolveBand(sys.s, sys.K, ok, sys.b, sys.n);
+        EXPECT_EQ(ok, c.stable);
+        EXPECT_EQ(messages.Infos.size(), c.stable ? 0u : 1u);
+    }
+}
+
+TEST(BandMatrix, RefusesWhatCannotBeAddressed) {
+    TBandMatrix K;
+    EXPECT_FALSE(K.Allocate(std::size_t(1) << 62, 64));
+    EXPECT_EQ(K.Rows(), 0u);
+    EXPECT_TRUE(K.Allocate(3, 2));
+    EXPECT_EQ(K.At(2, 1), 0.0);
+}
+
+} // namespace
