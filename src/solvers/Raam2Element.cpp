@@ -1,24 +1,16 @@
 #include "solvers/Raam2Element.h"
 
-#include <cmath>
-
 #include "model/Kern.h"
+#include "model/MemberAxes.h"
 
 namespace {
-
-double InertiaInPlane(double ix, double iy, int angleDeg) {
-    const double t = angleDeg * 0.0174532925;
-    const double c = std::cos(t);
-    const double s = std::sin(t);
-    return ix * c * c + iy * s * s;
-}
 
 // The six numbers that tell the hinge codes apart.
 struct TBending {
     double p, qb, qe, rb, re, rbe;
 };
 
-bool BendingOf(char hinge, const TRaam2Stiffness& k, TBending& b) {
+bool BendingOf(char hinge, const TRaam2Stiffness &k, TBending &b) {
     switch (hinge) {
     case '0':
         b = {k.k4, k.k3, k.k3, 2 * k.k2, 2 * k.k2, k.k2};
@@ -39,11 +31,11 @@ bool BendingOf(char hinge, const TRaam2Stiffness& k, TBending& b) {
 
 } // namespace
 
-TRaam2Stiffness Raam2Stiffness(const TStaaf& member, const TProfiel& section,
-                               const TMateriaal& material) {
+TRaam2Stiffness Raam2Stiffness(const TStaaf &member, const TProfiel &section,
+                               const TMateriaal &material) {
     const double L = member.Length;
     const double E = material.E;
-    const double I = InertiaInPlane(section.Ix, section.Iy, member.Angle);
+    const double I = RotatedInertiaZ(section.Ix, section.Iy, member.Angle);
     TRaam2Stiffness k;
     k.k1 = section.Ax * E / L;
     k.k2 = 2 * E * I / L / 10000;
@@ -56,8 +48,8 @@ bool Raam2HingeDefined(char hinge) {
     return hinge == '0' || hinge == 'B' || hinge == 'E' || hinge == '2';
 }
 
-bool Raam2ElementMatrix(char hinge, double c, double s, const TRaam2Stiffness& k,
-                        TRaam2Matrix& ke) {
+bool Raam2ElementMatrix(char hinge, double c, double s, const TRaam2Stiffness &k,
+                        TRaam2Matrix &ke) {
     TBending b;
     if (!BendingOf(hinge, k, b))
         return false;
@@ -90,15 +82,15 @@ bool Raam2ElementMatrix(char hinge, double c, double s, const TRaam2Stiffness& k
     return true;
 }
 
-void Raam2AddEndForces(char hinge, double c, double s, const TRaam2Stiffness& k,
-                       const TRaam2Vector& d, std::array<double, 12>& f) {
+void Raam2AddEndForces(char hinge, double c, double s, const TRaam2Stiffness &k,
+                       const TRaam2Vector &d, std::array<double, 12> &f) {
     if (!Raam2HingeDefined(hinge))
         return;
     const double dx = d[3] - d[0];
     const double dy = d[4] - d[1];
     const double rz1 = d[2], rz2 = d[5];
-    const double du = dx * c + dy * s;  // elongation
-    const double dv = dy * c - dx * s;  // end across the member, relative to the begin
+    const double du = dx * c + dy * s; // elongation
+    const double dv = dy * c - dx * s; // end across the member, relative to the begin
     const double N = -k.k1 * du;
     f[0] += N;
     f[6] -= N;

@@ -4,8 +4,12 @@
 
 namespace {
 
-double Sq(double x) { return x * x; }
-double Cube(double x) { return x * x * x; }
+double Sq(double x) {
+    return x * x;
+}
+double Cube(double x) {
+    return x * x * x;
+}
 
 // Shares of the rigid member ("0") and the simple-beam shares ("2"), transverse
 // and moment only.
@@ -14,7 +18,7 @@ struct TPlane {
     double M1 = 0, M2 = 0; // fixed-end moments of the rigid member
 };
 
-bool PlaneShares(double L, const TRaam2Load& q, TPlane& r) {
+bool PlaneShares(double L, const TRaam2Load &q, TPlane &r) {
     const double a = q.A, b = q.B, T1 = q.T1;
     switch (q.Type) {
     case 1: {
@@ -47,16 +51,15 @@ bool PlaneShares(double L, const TRaam2Load& q, TPlane& r) {
         const double o = L - a - b, e = a + b, dT = q.T2 - T1;
         r.S1 = T1 * b / L * (b / 2 + o) + dT * b / 2 / L * (o + b / 3);
         r.S2 = T1 * b / L * (b / 2 + a) + dT * b / 2 / L * (a + 2 * b / 3);
-        r.M1 = T1 / Sq(L) *
-                   (Sq(L) * (Sq(e) - Sq(a)) / 2 - 2 * L * (Cube(e) - Cube(a)) / 3 +
-                    (Sq(Sq(e)) - Sq(Sq(a))) / 4) +
-               dT * b / (60 * Sq(L)) *
-                   (10 * Sq(o) * (3 * a + 2 * b) + Sq(b) * (5 * a + 10 * o + 2 * b) +
-                    20 * a * b * o);
+        r.M1 =
+            T1 / Sq(L) *
+                (Sq(L) * (Sq(e) - Sq(a)) / 2 - 2 * L * (Cube(e) - Cube(a)) / 3 +
+                 (Sq(Sq(e)) - Sq(Sq(a))) / 4) +
+            dT * b / (60 * Sq(L)) *
+                (10 * Sq(o) * (3 * a + 2 * b) + Sq(b) * (5 * a + 10 * o + 2 * b) + 20 * a * b * o);
         r.M2 = -T1 / Sq(L) * (L * (Cube(e) - Cube(a)) / 3 - (Sq(Sq(e)) - Sq(Sq(a))) / 4) -
                dT * b / (60 * Sq(L)) *
-                   (10 * Sq(a) * (3 * o + b) + Sq(b) * (10 * a + 15 * o + 3 * b) +
-                    40 * a * b * o);
+                   (10 * Sq(a) * (3 * o + b) + Sq(b) * (10 * a + 15 * o + 3 * b) + 40 * a * b * o);
         return true;
     }
     default:
@@ -64,7 +67,7 @@ bool PlaneShares(double L, const TRaam2Load& q, TPlane& r) {
     }
 }
 
-double AxialShare(double L, const TRaam2Load& q) {
+double AxialShare(double L, const TRaam2Load &q) {
     switch (q.Type) {
     case 1:
         return q.A1 / 2;
@@ -81,7 +84,7 @@ double AxialShare(double L, const TRaam2Load& q) {
 
 } // namespace
 
-bool Raam2LoadShares(char hinge, double L, const TRaam2Load& load, TRaam2Shares& shares) {
+bool Raam2LoadShares(char hinge, double L, const TRaam2Load &load, TRaam2Shares &shares) {
     TPlane p;
     if (!PlaneShares(L, load, p))
         return false;
@@ -115,7 +118,7 @@ bool Raam2LoadShares(char hinge, double L, const TRaam2Load& load, TRaam2Shares&
 }
 
 bool Raam2OwnWeightShares(char hinge, double w, double L, double c, double s,
-                          TRaam2Shares& shares) {
+                          TRaam2Shares &shares) {
     const double W = w * L;
     TRaam2Load uniform;
     uniform.Type = 3;
@@ -127,8 +130,8 @@ bool Raam2OwnWeightShares(char hinge, double w, double L, double c, double s,
     return true;
 }
 
-void Raam2ApplyShares(const TRaam2Shares& r, char hinge, double c, double s, double* fBegin,
-                      double* fEnd, std::array<double, 12>& endForces) {
+void Raam2ApplyShares(const TRaam2Shares &r, char hinge, double c, double s, double *fBegin,
+                      double *fEnd, std::array<double, 12> &endForces) {
     fBegin[0] += r.Nb * c - r.Vb * s;
     fBegin[1] += r.Nb * s + r.Vb * c;
     fBegin[2] += r.Mb;
@@ -145,12 +148,12 @@ void Raam2ApplyShares(const TRaam2Shares& r, char hinge, double c, double s, dou
     }
 }
 
-double ThermalForce(const TProfiel& section, const TMateriaal& material, double deltaT) {
+double ThermalForce(const TProfiel &section, const TMateriaal &material, double deltaT) {
     return 1e-6 * material.Alpha * deltaT * section.Ax * material.E;
 }
 
-void Raam2ApplyTemperature(double w, double c, double s, double* fBegin, double* fEnd,
-                           std::array<double, 12>& endForces) {
+void Raam2ApplyTemperature(double w, double c, double s, double *fBegin, double *fEnd,
+                           std::array<double, 12> &endForces) {
     fBegin[0] -= w * c;
     fBegin[1] -= w * s;
     fEnd[0] += w * c;

@@ -1,19 +1,8 @@
 #include "solvers/Raam3Element.h"
 
-#include <cmath>
-
 #include "model/Kern.h"
 
 namespace {
-
-constexpr double DegToRad = 0.0174532925;
-
-// The rows of R as a 3 x 3 array, r[m][i] = component i of member axis m.
-using TRows = std::array<std::array<double, 3>, 3>;
-
-TRows Rows(const TRaam3Axes& r) {
-    return {{{r.r11, r.r12, r.r13}, {r.r21, r.r22, r.r23}, {r.r31, 0.0, r.r33}}};
-}
 
 // One non-zero term of a 3 x 3 block of the member-axes matrix.
 struct TTerm {
@@ -22,10 +11,10 @@ struct TTerm {
 };
 
 // ke block = R^T k_block R, with k_block given by its few non-zero terms.
-void AddBlock(TRaam3Matrix& ke, int row0, int col0, const TRows& R, const TTerm* terms,
+void AddBlock(TRaam3Matrix &ke, int row0, int col0, const TRotation &R, const TTerm *terms,
               int count) {
     for (int t = 0; t < count; ++t) {
-        const TTerm& term = terms[t];
+        const TTerm &term = terms[t];
         if (term.value == 0)
             continue;
         for (int i = 0; i < 3; ++i) {
@@ -53,44 +42,28 @@ struct THingeFactors {
 
 } // namespace
 
-TRaam3Axes Raam3Axes(const TStaaf& m) {
-    TRaam3Axes r;
-    if (m.Cxz < 0.0001) {
-        r.r11 = 0, r.r12 = m.Cy, r.r13 = 0;
-        r.r21 = -m.Cy, r.r22 = 0, r.r23 = 0;
-        r.r31 = 0, r.r33 = 1;
-    } else {
-        r.r11 = m.Cx, r.r12 = m.Cy, r.r13 = m.Cz;
-        r.r21 = -m.Cx * m.Cy / m.Cxz, r.r22 = m.Cxz, r.r23 = -m.Cy * m.Cz / m.Cxz;
-        r.r31 = -m.Cz / m.Cxz, r.r33 = m.Cx / m.Cxz;
-    }
-    return r;
-}
-
-void Raam3LoadToLocal(const TRaam3Axes& r, char axes, double& x, double& y, double& z) {
+void Raam3LoadToLocal(const TRotation &r, char axes, double &x, double &y, double &z) {
     if (axes != 'G')
         return;
     const double gx = x, gy = y, gz = z;
-    x = r.r11 * gx + r.r12 * gy + r.r13 * gz;
-    y = r.r21 * gx + r.r22 * gy + r.r23 * gz;
-    z = r.r31 * gx + r.r33 * gz;
+    x = r[0][0] * gx + r[0][1] * gy + r[0][2] * gz;
+    y = r[1][0] * gx + r[1][1] * gy + r[1][2] * gz;
+    z = r[2][0] * gx + r[2][2] * gz;
 }
 
-void Raam3LocalToGlobal(const TRaam3Axes& r, double& x, double& y, double& z) {
+void Raam3LocalToGlobal(const TRotation &r, double &x, double &y, double &z) {
     const double lx = x, ly = y, lz = z;
-    x = r.r11 * lx + r.r21 * ly + r.r31 * lz;
-    y = r.r12 * lx + r.r22 * ly;
-    z = r.r13 * lx + r.r23 * ly + r.r33 * lz;
+    x = r[0][0] * lx + r[1][0] * ly + r[2][0] * lz;
+    y = r[0][1] * lx + r[1][1] * ly;
+    z = r[0][2] * lx + r[1][2] * ly + r[2][2] * lz;
 }
 
-TRaam3Stiffness Raam3Stiffness(const TStaaf& member, const TProfiel& section,
-                               const TMateriaal& material) {
+TRaam3Stiffness Raam3Stiffness(const TStaaf &member, const TProfiel &section,
+                               const TMateriaal &material) {
     const double L = member.Length;
     const double E = material.E;
-    const double t = member.Angle * DegToRad;
-    const double c = std::cos(t), s = std::sin(t);
-    const double iz = section.Ix * c * c + section.Iy * s * s;
-    const double iy = section.Ix * s * s + section.Iy * c * c;
+    const double iz = RotatedInertiaZ(section.Ix, section.Iy, member.Angle);
+    const double iy = RotatedInertiaY(section.Ix, section.Iy, member.Angle);
     TRaam3Stiffness k;
     k.EA = section.Ax * E / L;
     k.GJ = material.G * section.It / L / 10000;
@@ -105,8 +78,8 @@ TRaam3Stiffness Raam3Stiffness(const TStaaf& member, const TProfiel& section,
     return k;
 }
 
-bool Raam3ElementMatrix(const TStaaf& member, const TRaam3Axes& r, const TRaam3Stiffness& k,
-                        TRaam3Matrix& ke) {
+bool Raam3ElementMatrix(const TStaaf &member, const TRotation &r, const TRaam3Stiffness &k,
+                        TRaam3Matrix &ke) {
     const char hinge = member.Hinge;
     TRaam3Matrix g{};
     if (hinge == '2') {
@@ -158,14 +131,14 @@ bool Raam3ElementMatrix(const TStaaf& member, const TRaam3Axes& r, const TRaam3S
     default:
         return false;
     }
-    const TRows R = Rows(r);
+    const TRotation &R = r;
     // Blocks: 0 begin translations, 3 begin rotations, 6 end translations, 9 end rotations.
     const TTerm tt[] = {{0, 0, k.EA}, {1, 1, k12z}, {2, 2, k12y}};
     const TTerm ttCross[] = {{0, 0, -k.EA}, {1, 1, -k12z}, {2, 2, -k12y}};
-    const TTerm trB[] = {{1, 2, k6zb}, {2, 1, -k6yb}};          // begin trans - begin rot
-    const TTerm trBE[] = {{1, 2, k6ze}, {2, 1, -k6ye}};         // begin trans - end rot
-    const TTerm rtBE[] = {{2, 1, -k6zb}, {1, 2, k6yb}};         // begin rot - end trans
-    const TTerm trE[] = {{1, 2, -k6ze}, {2, 1, k6ye}};          // end trans - end rot
+    const TTerm trB[] = {{1, 2, k6zb}, {2, 1, -k6yb}};  // begin trans - begin rot
+    const TTerm trBE[] = {{1, 2, k6ze}, {2, 1, -k6ye}}; // begin trans - end rot
+    const TTerm rtBE[] = {{2, 1, -k6zb}, {1, 2, k6yb}}; // begin rot - end trans
+    const TTerm trE[] = {{1, 2, -k6ze}, {2, 1, k6ye}};  // end trans - end rot
     const TTerm rrB[] = {{0, 0, gj}, {1, 1, kyb}, {2, 2, kzb}};
     const TTerm rrE[] = {{0, 0, gj}, {1, 1, kye}, {2, 2, kze}};
     const TTerm rrBE[] = {{0, 0, -gj}, {1, 1, kybe}, {2, 2, kzbe}};
@@ -194,8 +167,8 @@ bool Raam3ElementMatrix(const TStaaf& member, const TRaam3Axes& r, const TRaam3S
     return true;
 }
 
-void Raam3AddEndForces(char hinge, const TRaam3Axes& r, const TRaam3Stiffness& k,
-                       const TRaam3Vector& d, std::array<double, 12>& f) {
+void Raam3AddEndForces(char hinge, const TRotation &r, const TRaam3Stiffness &k,
+                       const TRaam3Vector &d, std::array<double, 12> &f) {
     if (hinge != '0' && hinge != 'B' && hinge != 'E' && hinge != '2')
         return;
     double u[12];

@@ -18,7 +18,7 @@ TRaam2Load Load(int type, double a, double b, double T1, double T2 = 0, double M
     return q;
 }
 
-TRaam2Shares Shares(char hinge, double L, const TRaam2Load& q) {
+TRaam2Shares Shares(char hinge, double L, const TRaam2Load &q) {
     TRaam2Shares s;
     EXPECT_TRUE(Raam2LoadShares(hinge, L, q, s));
     return s;
@@ -28,7 +28,7 @@ struct Expected {
     double Vb, Ve, Mb, Me;
 };
 
-void ExpectShares(const Expected& e, const TRaam2Shares& s) {
+void ExpectShares(const Expected &e, const TRaam2Shares &s) {
     EXPECT_TRUE(Near(e.Vb, s.Vb, 1e-12, 1e-12)) << "Vb";
     EXPECT_TRUE(Near(e.Ve, s.Ve, 1e-12, 1e-12)) << "Ve";
     EXPECT_TRUE(Near(e.Mb, s.Mb, 1e-12, 1e-12)) << "Mb";
@@ -41,45 +41,81 @@ void ExpectShares(const Expected& e, const TRaam2Shares& s) {
 TEST(PlaneFrameLoads, FixedEndValuesOfBeamTables) {
     const double L = 6, P = 12, q = 5, M = 9;
     struct Case {
-        const char* name;
+        const char *name;
         char hinge;
         TRaam2Load load;
         Expected expected;
     };
     const Case cases[] = {
-        {"point at mid-span, fixed both", '0', Load(1, 3, 0, P), {P / 2, P / 2, P * L / 8, -P * L / 8}},
-        {"point at 2, fixed both", '0', Load(1, 2, 0, P),
+        {"point at mid-span, fixed both",
+         '0',
+         Load(1, 3, 0, P),
+         {P / 2, P / 2, P * L / 8, -P * L / 8}},
+        {"point at 2, fixed both",
+         '0',
+         Load(1, 2, 0, P),
          {P * 16 * 10 / 216, P * 4 * 14 / 216, P * 2 * 16 / 36, -P * 4 * 4 / 36}},
-        {"point at mid-span, propped (hinge at begin)", 'B', Load(1, 3, 0, P),
+        {"point at mid-span, propped (hinge at begin)",
+         'B',
+         Load(1, 3, 0, P),
          {5 * P / 16, 11 * P / 16, 0, -3 * P * L / 16}},
-        {"point at mid-span, propped (hinge at end)", 'E', Load(1, 3, 0, P),
+        {"point at mid-span, propped (hinge at end)",
+         'E',
+         Load(1, 3, 0, P),
          {11 * P / 16, 5 * P / 16, 3 * P * L / 16, 0}},
         {"point at 2, simple beam", '2', Load(1, 2, 0, P), {P * 4 / 6, P * 2 / 6, 0, 0}},
-        {"uniform, fixed both", '0', Load(3, 0, 0, q), {q * L / 2, q * L / 2, q * L * L / 12, -q * L * L / 12}},
-        {"uniform, hinge at begin", 'B', Load(3, 0, 0, q), {3 * q * L / 8, 5 * q * L / 8, 0, -q * L * L / 8}},
-        {"uniform, hinge at end", 'E', Load(3, 0, 0, q), {5 * q * L / 8, 3 * q * L / 8, q * L * L / 8, 0}},
+        {"uniform, fixed both",
+         '0',
+         Load(3, 0, 0, q),
+         {q * L / 2, q * L / 2, q * L * L / 12, -q * L * L / 12}},
+        {"uniform, hinge at begin",
+         'B',
+         Load(3, 0, 0, q),
+         {3 * q * L / 8, 5 * q * L / 8, 0, -q * L * L / 8}},
+        {"uniform, hinge at end",
+         'E',
+         Load(3, 0, 0, q),
+         {5 * q * L / 8, 3 * q * L / 8, q * L * L / 8, 0}},
         {"uniform, simple beam", '2', Load(3, 0, 0, q), {q * L / 2, q * L / 2, 0, 0}},
-        {"moment at mid-span, fixed both", '0', Load(2, 3, 0, 0, 0, M),
+        {"moment at mid-span, fixed both",
+         '0',
+         Load(2, 3, 0, 0, 0, M),
          {-1.5 * M / L, 1.5 * M / L, -M / 4, -M / 4}},
-        {"moment at the hinged begin", 'B', Load(2, 0, 0, 0, 0, M),
+        {"moment at the hinged begin",
+         'B',
+         Load(2, 0, 0, 0, 0, M),
          {-1.5 * M / L, 1.5 * M / L, 0, -M / 2}},
-        {"moment at the hinged end", 'E', Load(2, L, 0, 0, 0, M),
+        {"moment at the hinged end",
+         'E',
+         Load(2, L, 0, 0, 0, M),
          {-1.5 * M / L, 1.5 * M / L, -M / 2, 0}},
         {"moment, simple beam", '2', Load(2, 2, 0, 0, 0, M), {-M / L, M / L, 0, 0}},
-        {"symmetric triangle (trapezoid with a = L/2), fixed both", '0', Load(4, 3, 0, q),
+        {"symmetric triangle (trapezoid with a = L/2), fixed both",
+         '0',
+         Load(4, 3, 0, q),
          {q * L / 4, q * L / 4, 5 * q * L * L / 96, -5 * q * L * L / 96}},
-        {"symmetric triangle, hinge at begin", 'B', Load(4, 3, 0, q),
+        {"symmetric triangle, hinge at begin",
+         'B',
+         Load(4, 3, 0, q),
          {q * L / 4 - 5 * q * L / 64, q * L / 4 + 5 * q * L / 64, 0, -5 * q * L * L / 64}},
-        {"trapezoid with a = 0 is uniform", 'E', Load(4, 0, 0, q),
+        {"trapezoid with a = 0 is uniform",
+         'E',
+         Load(4, 0, 0, q),
          {5 * q * L / 8, 3 * q * L / 8, q * L * L / 8, 0}},
-        {"triangle rising over the whole member", '0', Load(5, 0, L, 0, q),
+        {"triangle rising over the whole member",
+         '0',
+         Load(5, 0, L, 0, q),
          {3 * q * L / 20, 7 * q * L / 20, q * L * L / 30, -q * L * L / 20}},
-        {"triangle rising, hinge at begin", 'B', Load(5, 0, L, 0, q),
+        {"triangle rising, hinge at begin",
+         'B',
+         Load(5, 0, L, 0, q),
          {q * L / 10, 2 * q * L / 5, 0, -q * L * L / 15}},
-        {"linear over the whole member equals uniform", '0', Load(5, 0, L, q, q),
+        {"linear over the whole member equals uniform",
+         '0',
+         Load(5, 0, L, q, q),
          {q * L / 2, q * L / 2, q * L * L / 12, -q * L * L / 12}},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ExpectShares(c.expected, Shares(c.hinge, L, c.load));
     }
@@ -105,7 +141,7 @@ TEST(PlaneFrameLoads, SharesAreStaticallyEquivalentToTheLoad) {
         {Load(5, 1, 4, -10, -20), -60, -10 * 4 * 3 - 5 * 4 * (1 + 8.0 / 3)},
     };
     for (char hinge : {'0', 'B', 'E', '2'})
-        for (const Case& c : cases) {
+        for (const Case &c : cases) {
             SCOPED_TRACE(testing::Message() << "hinge " << hinge << " type " << c.load.Type);
             const TRaam2Shares s = Shares(hinge, L, c.load);
             EXPECT_TRUE(Near(c.force, s.Vb + s.Ve, 1e-12, 1e-12));
@@ -138,7 +174,7 @@ TEST(PlaneFrameLoads, AxialSharesAreSplitHalfAndHalfWhereverTheLoadStands) {
     moment.A1 = 10;
     const Case cases[] = {{point, 5}, {uniform, 6}, {trapezoid, 4.5}, {linear, 4}, {moment, 0}};
     for (char hinge : {'0', 'B', 'E', '2'})
-        for (const Case& c : cases) {
+        for (const Case &c : cases) {
             SCOPED_TRACE(testing::Message() << "hinge " << hinge << " type " << c.load.Type);
             const TRaam2Shares s = Shares(hinge, L, c.load);
             EXPECT_TRUE(Near(c.each, s.Nb));
