@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
-need=(cmake g++ make libgtest-dev libgmock-dev qt6-base-dev fonts-dejavu-core)
+need=(cmake g++ make libgtest-dev libgmock-dev qt6-base-dev fonts-dejavu-core libdxflib-dev)
 missing=()
 for p in "${need[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -27,8 +27,8 @@ constexpr std::size_t InnerWidth = 16;
 
 typedef double v4d __attribute__((vector_size(32), aligned(8), may_alias));
 
-inline v4d Load(const double* p) { return *reinterpret_cast<const v4d*>(p); }
-inline void Store(double* p, v4d v) { *reinterpret_cast<v4d*>(p) = v; }
+inline __attribute__((always_inline)) v4d Load(const double* p) { return *reinterpret_cast<const v4d*>(p); }
+inline __attribute__((always_inline)) void Store(double* p, v4d v) { *reinterpret_cast<v4d*>(p) = v; }
 
 // Buffers for the packed tiles, kept between calls of one factorisation.
 struct TWork {

@@ -1,5 +1,7 @@
 #include "model/BandSolver.h"
 
+#include "model/BandFactor.h"
+
 #include <algorithm>
 #include <limits>
 #include <new>
@@ -195,44 +197,9 @@ std::size_t RenumberForBandwidth(TStructuur& structure, int32_t dof) {
 }
 
 void SolveBand(TStructuur& structure, TBandMatrix& K, bool& Ok, std::size_t b, std::size_t n) {
-    double* F = structure.Displacements.data();
-    std::vector<double> diagonal(n);
-    for (std::size_t i = 0; i < n; ++i)
-        diagonal[i] = K.At(i, 0);
-
-    for (std::size_t i = 0; i < n; ++i) {
-        double* row = K.Row(i);
-        const double pivot = row[0];
-        if (!(pivot > 0.0) || !(pivot > PivotTolerance * diagonal[i])) {
-            ReportNotStable(structure, Ok);
-            break;
-        }
-        const double fi = F[i];
-        const std::size_t jEnd = std::min(b, n - i);
-        for (std::size_t j = 1; j < jEnd; ++j) {
-            const double kij = row[j];
-            if (kij == 0.0)
-                continue;
-            const double a = kij / pivot;
-            double* __restrict target = K.Row(i + j);
-            const double* __restrict source = row + j;
-            const std::size_t count = b - j;
-            for (std::size_t t = 0; t < count; ++t)
-                target[t] -= a * source[t];
-            row[j] = a;
-            F[i + j] -= a * fi;
-        }
-        F[i] = fi / pivot;
-    }
-    if (!Ok || n < 2)
+    if (FactorBand(K.Data(), n, b) != n) {
+        ReportNotStable(structure, Ok);
         return;
-
-    for (std::size_t i = n - 1; i-- > 0;) {
-        const double* row = K.Row(i);
-        const std::size_t jEnd = std::min(b, n - i);
-        double v = F[i];
-        for (std::size_t j = 1; j < jEnd; ++j)
-            v -= row[j] * F[i + j];
-        F[i] = v;
     }
+    SolveFactoredBand(K.Data(), n, b, structure.Displacements.data());
 }

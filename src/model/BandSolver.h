@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/BandFactor.h"
+
 class TStructuur;
 
 // Upper band of a symmetric matrix in one contiguous buffer: row i holds the
@@ -41,9 +43,6 @@ private:
 // some joint got no place (the members do not connect all joints).
 std::size_t RenumberForBandwidth(TStructuur& structure, int32_t dof);
 
-// A pivot at or below this share of the row's own diagonal is the round-off
-// residue of a mechanism, not stiffness.
-constexpr double PivotTolerance = 1e-12;
 
 // Solves K u = F in place, F being structure.Displacements (n entries): K is
 // overwritten with its factors (pivot in column 0, multipliers beside it) and F

@@ -119,6 +119,7 @@ void TStaaf::UpdateGeometry(const TKnoopColl& joints, bool is3D, const TProfielC
 void TStaaf::ResetResults() {
     EndForces.fill(0.0);
     CheckOK = true;
+    NtmFault.clear();
     for (Tntm* record : {&MaxRecord, &ResistanceRecord}) {
         const double distance = record->Distance;
         *record = Tntm();

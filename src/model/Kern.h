@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Result.h"
 #include "model/ShortString.h"
 
 // A list that owns its items, numbered from 0. The model's lists derive from it
@@ -74,8 +75,23 @@ struct TKnoop {
     void FromDisplayUnits(int unitSystem);
 };
 
+class TSteunColl;
+class TKnoopBelastColl;
+class TStaafColl;
+class TStaafBelastColl;
+class TMateriaalColl;
+
 class TKnoopColl : public TOwnedList<TKnoop> {
 public:
+    // Numbers the joints 1..n in list order; supports, joint loads, member ends
+    // and member loads follow, and what refers to a joint that is gone is deleted
+    // (model/Editing.cpp).
+    void Renumber(TSteunColl& supports, TKnoopBelastColl& jointLoads, TStaafColl& members,
+                  TStaafBelastColl& memberLoads);
+    // Joints closer than 1 mm in each of x, y and z become the one with the lowest
+    // number; expects the numbers 1..n of Renumber.
+    void MergeCoincident(TSteunColl& supports, TKnoopBelastColl& jointLoads, TStaafColl& members);
+
     // The joint numbered n is the element at n - 1: no search.
     int32_t SeqOf(int32_t jointNumber) const { return (*this)[jointNumber - 1].Seq; }
     TKnoop& Joint(int32_t number) { return (*this)[number - 1]; }
@@ -103,6 +119,9 @@ struct TStaaf {
     Tntm ResistanceRecord;
     TstaafntmColl Points;
     bool NtmSelected = false;
+    // Why the values along the member cannot be trusted (a load or a section value the
+    // evaluation cannot use); empty when they are sound. The member check reports it.
+    std::string NtmFault;
 
     void CreateParts();
     void AssignInput(const TStaaf& source);
@@ -121,6 +140,15 @@ public:
     void UpdateGeometry(const TKnoopColl& joints, bool is3D, const TProfielColl& sections);
     double TotalWeight() const;
     void ResetResults();
+
+    // model/Editing.cpp. jointCount: the joints there are after the renumbering.
+    void JointRenumbered(int32_t oldNumber, int32_t newNumber, int32_t jointCount,
+                         TStaafBelastColl& memberLoads);
+    // Deletes members from a joint to itself and numbers the rest 1..m.
+    void RemoveDegenerate(const TKnoopColl& joints, TStaafBelastColl& memberLoads);
+    // Names the first missing section or material in a message; false then.
+    bool CheckSectionsAndMaterials(const TProfielColl& sections,
+                                   const TMateriaalColl& materials) const;
 };
 
 struct TSteun {
@@ -143,6 +171,7 @@ public:
     bool FindByJoint(int32_t jointNumber, int& index) const;
     // Non-blank codes among the directions that the structure type uses.
     int32_t RestraintCount(bool is3D, bool isFrame) const;
+    void JointRenumbered(int32_t oldNumber, int32_t newNumber, int32_t jointCount);
 };
 
 struct TKnoopBelast {
@@ -154,12 +183,17 @@ struct TKnoopBelast {
     void Assign(const TKnoopBelast& source) { *this = source; }
     void ToDisplayUnits(int unitSystem);
     void FromDisplayUnits(int unitSystem);
+    // Largest factored value, forces and moments alike; 1e-6 when the factor is 0.
+    double MaxFactored(const std::array<double, 10>& caseFactors) const;
 };
 
 class TKnoopBelastColl : public TOwnedList<TKnoopBelast> {
 public:
     // LoadCase 0 matches any case.
     bool Find(int32_t jointNumber, int32_t loadCase, int& index) const;
+    void JointRenumbered(int32_t oldNumber, int32_t newNumber, int32_t jointCount);
+    // 0 without loads; loads of a case outside 1..9 take no part.
+    double MaxLoad(const std::array<double, 10>& caseFactors) const;
 };
 
 struct TStaafbelast {
@@ -173,12 +207,16 @@ struct TStaafbelast {
     void Assign(const TStaafbelast& source) { *this = source; }
     void ToDisplayUnits(int unitSystem);
     void FromDisplayUnits(int unitSystem);
+    // Largest factored value; 1e-8 when the factor is 0.
+    double MaxFactored(const std::array<double, 10>& caseFactors) const;
 };
 
 class TStaafBelastColl : public TOwnedList<TStaafbelast> {
 public:
     // LoadCase 0 and LoadType 0 match any.
     bool Find(int32_t memberNumber, int32_t loadCase, int32_t loadType, int& index) const;
+    void MemberRenumbered(int32_t oldNumber, int32_t newNumber, int32_t memberCount);
+    double MaxLoad(const std::array<double, 10>& caseFactors) const;
 };
 
 struct TView {
@@ -251,6 +289,10 @@ struct TProfiel {
     void Assign(const TProfiel& source) { *this = source; }
     void ToDisplayUnits(int unitSystem);
     void FromDisplayUnits(int unitSystem);
+    // Sy and WebDepth from the other values, by shape (LibraryFile.cpp).
+    void CalcDerived();
+    // True, after telling the user, when a value that must be positive is not.
+    bool HasZeroValues() const;
 };
 
 class TProfielColl : public TOwnedList<TProfiel> {
@@ -276,6 +318,8 @@ public:
     bool FindByName(std::string_view name, int& index) const;
     const TMateriaal* Find(std::string_view name) const;
 };
+
+class TLibrary;
 
 class TStructuur {
 public:
@@ -305,6 +349,15 @@ public:
 
     void Init();
     void Clear();
+
+    // The structure file (StructureFile.cpp). Open (merge false) replaces the
+    // structure and sets the library's unit system, design method and version from
+    // the file; Combine (merge true) appends the file's lists, numbered on from the
+    // current counts. Either changes nothing unless the whole file was read.
+    TStatus LoadFromFile(const std::string& fileName, bool merge, TLibrary& library);
+    // Writes the structure in the library's unit system; the old file stays whole
+    // when anything fails.
+    TStatus SaveToFile(const std::string& fileName, TLibrary& library);
 };
 
 class TLibrary {
@@ -324,6 +377,11 @@ public:
 
     void Init();
     void Reset();
+
+    // The library and material files (LibraryFile.cpp). A failed load leaves the
+    // library as it was.
+    TStatus LoadFromFile(const std::string& fileName);
+    TStatus SaveToFile(const std::string& fileName);
 };
 
 // The program-wide structure and library, created on first use. Tests work on

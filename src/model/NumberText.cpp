@@ -48,7 +48,7 @@ int64_t DecimalOrder(std::string_view intDigits, std::string_view fracDigits,
 
 // Skips the leading blanks and reads an optional sign; false when nothing is
 // left after them.
-bool ReadStart(std::string_view text, std::size_t &pos, bool &negative) {
+bool ReadStart(std::string_view text, std::size_t& pos, bool& negative) {
     pos = 0;
     while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
         ++pos;
@@ -85,12 +85,12 @@ int32_t SafeRound(double x) {
     return static_cast<int32_t>(r);
 }
 
-void FormatFixed(int32_t width, int32_t decimals, std::string &s, double x) {
+void FormatFixed(int32_t width, int32_t decimals, std::string& s, double x) {
     if (decimals < 0)
         decimals = 0;
     // Room for the 309 digits of the largest double, the sign, the point and the decimals.
     std::string buffer(static_cast<std::size_t>(decimals) + 320, '\0');
-    char *first = buffer.data();
+    char* first = buffer.data();
     const auto result = std::to_chars(first, first + buffer.size(), x, std::chars_format::fixed,
                                       static_cast<int>(decimals));
     buffer.resize(static_cast<std::size_t>(result.ptr - first));
@@ -109,7 +109,7 @@ std::string FormatFixed(int32_t width, int32_t decimals, double x) {
     return s;
 }
 
-bool TryReadReal(std::string_view text, double &value) {
+bool TryReadReal(std::string_view text, double& value) {
     std::size_t pos = 0;
     bool negative = false;
     if (!ReadStart(text, pos, negative))
@@ -159,7 +159,7 @@ bool TryReadReal(std::string_view text, double &value) {
         normal.append(exponent);
     }
     double v = 0.0;
-    const char *end = normal.data() + normal.size();
+    const char* end = normal.data() + normal.size();
     const auto result = std::from_chars(normal.data(), end, v, std::chars_format::general);
     if (result.ptr != end)
         return false;
@@ -179,7 +179,7 @@ bool TryReadReal(std::string_view text, double &value) {
     return true;
 }
 
-bool TryReadInt(std::string_view text, int32_t &value) {
+bool TryReadInt(std::string_view text, int32_t& value) {
     std::size_t pos = 0;
     bool negative = false;
     if (!ReadStart(text, pos, negative))

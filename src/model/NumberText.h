@@ -19,7 +19,11 @@ std::string FormatFixed(int32_t width, int32_t decimals, double x);
 void FormatFixed(int32_t width, int32_t decimals, std::string& s, double x);
 
 // The whole text must be the number: leading blanks and a sign allowed,
-// nothing after it.
+// nothing after it (no trailing blank, no ","). A real is digits with an
+// optional "." and an optional exponent; an empty mantissa or a lone "." reads
+// as 0; "inf", "nan", hexadecimal floats and overflowing values are refused. An
+// integer is decimal, or hexadecimal after "$", "x" or "0x", and fits in 32 bits.
+// On false, value is left as it was.
 bool TryReadReal(std::string_view text, double& value);
 bool TryReadInt(std::string_view text, int32_t& value);
 

@@ -22,14 +22,14 @@ struct TChain {
 
     double To(double x) const {
         for (int i = 0; i < Count; ++i) {
-            const TStep &s = Steps[static_cast<std::size_t>(i)];
+            const TStep& s = Steps[static_cast<std::size_t>(i)];
             x = s.Divide ? x / s.By : x * s.By;
         }
         return x;
     }
     double From(double x) const {
         for (int i = 0; i < Count; ++i) {
-            const TStep &s = Steps[static_cast<std::size_t>(i)];
+            const TStep& s = Steps[static_cast<std::size_t>(i)];
             x = s.Divide ? x * s.By : x / s.By;
         }
         return x;
@@ -106,7 +106,7 @@ bool Valid(int unitSystem) {
 
 // The chain of a quantity in a record conversion. A code outside 1..6 leaves the
 // value as it is, except where only the imperial systems are told apart.
-const TChain &RecordChain(Q q, int unitSystem) {
+const TChain& RecordChain(Q q, int unitSystem) {
     const bool imperial = IsImperial(unitSystem);
     const bool kg = IsKg(unitSystem);
     switch (q) {
@@ -158,10 +158,10 @@ template <class R> struct TField {
 };
 
 template <class R, std::size_t N>
-void Convert(R &record, const std::array<TField<R>, N> &fields, int unitSystem, bool toDisplay) {
-    for (const TField<R> &f : fields) {
-        const TChain &chain = RecordChain(f.Quantity, unitSystem);
-        double &v = record.*(f.Member);
+void Convert(R& record, const std::array<TField<R>, N>& fields, int unitSystem, bool toDisplay) {
+    for (const TField<R>& f : fields) {
+        const TChain& chain = RecordChain(f.Quantity, unitSystem);
+        double& v = record.*(f.Member);
         v = toDisplay ? chain.To(v) : chain.From(v);
     }
 }
@@ -170,7 +170,7 @@ void Convert(R &record, const std::array<TField<R>, N> &fields, int unitSystem, 
 double SystemScalar(Q q, double x, int unitSystem, bool toDisplay) {
     if (!Valid(unitSystem))
         return 0;
-    const TChain &chain = RecordChain(q, unitSystem);
+    const TChain& chain = RecordChain(q, unitSystem);
     return toDisplay ? chain.To(x) : chain.From(x);
 }
 
@@ -232,7 +232,7 @@ using ML = TStaafbelast;
 
 // The values of a member load by its type: point loads and moments convert only
 // their first three values; in the kg systems a uniform load does the same.
-void ConvertMemberLoad(TStaafbelast &load, int unitSystem, bool toDisplay) {
+void ConvertMemberLoad(TStaafbelast& load, int unitSystem, bool toDisplay) {
     const int type = load.LoadType;
     const Q first = type == 1 ? Q::Force : type == 2 ? Q::Moment : Q::LineLoad;
     const Q second =
@@ -250,12 +250,12 @@ void ConvertMemberLoad(TStaafbelast &load, int unitSystem, bool toDisplay) {
 
 // A support value converts by the code of its own direction; a free direction
 // keeps its value on the way out and is cleared on the way in.
-void ConvertSupportValues(TSteun &support, int unitSystem, bool toDisplay) {
+void ConvertSupportValues(TSteun& support, int unitSystem, bool toDisplay) {
     for (std::size_t k = 0; k < support.Values.size(); ++k) {
-        double &v = support.Values[k];
+        double& v = support.Values[k];
         const char code = support.Codes[k];
         if (code == 'D' || code == 'S') {
-            const TChain &chain =
+            const TChain& chain =
                 RecordChain(code == 'D' ? Q::Displacement : Q::Spring, unitSystem);
             v = toDisplay ? chain.To(v) : chain.From(v);
         } else if (!toDisplay) {
@@ -264,10 +264,10 @@ void ConvertSupportValues(TSteun &support, int unitSystem, bool toDisplay) {
     }
 }
 
-void ConvertReactions(TSteun &support, int unitSystem, bool toDisplay) {
+void ConvertReactions(TSteun& support, int unitSystem, bool toDisplay) {
     for (std::size_t k = 0; k < support.Reactions.size(); ++k) {
-        const TChain &chain = RecordChain(k < 3 ? Q::Force : Q::Moment, unitSystem);
-        double &v = support.Reactions[k];
+        const TChain& chain = RecordChain(k < 3 ? Q::Force : Q::Moment, unitSystem);
+        double& v = support.Reactions[k];
         v = toDisplay ? chain.To(v) : chain.From(v);
     }
 }

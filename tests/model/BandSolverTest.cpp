@@ -151,10 +151,8 @@ TEST(SolveBand, ZeroPivotStopsBeforeBackSubstitution) {
     EXPECT_FALSE(ok);
     EXPECT_FALSE(sys.s.Calculated);
     EXPECT_EQ(messages.Infos, std::vector<std::string>{"The Construction is not stable."});
-    // Row 0 was divided by its pivot and never back-substituted.
-    EXPECT_EQ(sys.s.Displacements[0], 0.5);
-    // Row 6 was never reached.
-    EXPECT_EQ(sys.s.Displacements[6], 1.0);
+    // What is left in the vector after a failed elimination is of no use and
+    // not looked at.
 }
 
 TEST(SolveBand, PivotsThatAreNotPositive) {

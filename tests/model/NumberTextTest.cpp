@@ -37,7 +37,7 @@ TEST(NumberText, SafeRoundHalvesToEvenAndClamps) {
         {std::numeric_limits<double>::infinity(), 2147483647},
         {std::numeric_limits<double>::quiet_NaN(), 0},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         EXPECT_EQ(SafeRound(c.x), c.expected);
     }
@@ -47,7 +47,7 @@ TEST(NumberText, FormatFixedRightAlignsAndNeverCuts) {
     const struct {
         int32_t width, decimals;
         double x;
-        const char *expected;
+        const char* expected;
     } cases[] = {
         {8, 3, 1.5, "   1.500"},
         {8, 3, -1.5, "  -1.500"},
@@ -62,7 +62,7 @@ TEST(NumberText, FormatFixedRightAlignsAndNeverCuts) {
         {12, 1, 1e10, "10000000000.0"},
         {8, -1, 3.7, "       4"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
         EXPECT_EQ(FormatFixed(c.width, c.decimals, c.x), c.expected);
         std::string s = "old";
@@ -73,7 +73,7 @@ TEST(NumberText, FormatFixedRightAlignsAndNeverCuts) {
 
 TEST(NumberText, RealReadingGrammar) {
     const struct {
-        const char *text;
+        const char* text;
         bool ok;
         double value;
     } cases[] = {
@@ -90,7 +90,7 @@ TEST(NumberText, RealReadingGrammar) {
         {"$1F", false, 0},       {"1.2.3", false, 0},    {"--1", false, 0},
         {"- 1", false, 0},       {"1 000", false, 0},    {"12a", false, 0},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.text + "\"");
         double v = -99;
         EXPECT_EQ(TryReadReal(c.text, v), c.ok);
@@ -113,7 +113,7 @@ TEST(NumberText, RealReadingIsExactForDecimalTexts) {
 
 TEST(NumberText, IntegerReadingGrammar) {
     const struct {
-        const char *text;
+        const char* text;
         bool ok;
         int32_t value;
     } cases[] = {
@@ -143,7 +143,7 @@ TEST(NumberText, IntegerReadingGrammar) {
         {"1e3", false, 0},
         {"$G", false, 0},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.text + "\"");
         int32_t v = -99;
         EXPECT_EQ(TryReadInt(c.text, v), c.ok);
@@ -155,10 +155,10 @@ TEST(NumberText, IntegerReadingGrammar) {
 }
 
 TEST(NumberText, LocaleWithDecimalCommaChangesNothing) {
-    const char *previous = std::setlocale(LC_ALL, nullptr);
+    const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous ? previous : "C";
     bool switched = false;
-    for (const char *name : {"de_DE.UTF-8", "nl_NL.UTF-8", "fr_FR.UTF-8", "de_DE", "nl_NL"})
+    for (const char* name : {"de_DE.UTF-8", "nl_NL.UTF-8", "fr_FR.UTF-8", "de_DE", "nl_NL"})
         if (std::setlocale(LC_ALL, name)) {
             switched = true;
             break;

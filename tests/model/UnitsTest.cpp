@@ -12,7 +12,7 @@ TEST(Units, LengthInEverySystem) {
         int system;
         double shown;
     } cases[] = {{1, 1.0}, {2, 1000.0}, {3, 3.280839895}, {4, 39.37007874}, {5, 1.0}, {6, 1000.0}};
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.system);
         EXPECT_TRUE(Near(c.shown, LengthToDisplayUnits(1.0, c.system), 1e-10));
         EXPECT_TRUE(Near(1.0, LengthFromDisplayUnits(c.shown, c.system), 1e-10));
@@ -193,7 +193,7 @@ TEST(Units, MemberLoadValuesByType) {
         {5, 4, 2.0, kg, kg},
         {6, 5, 2000.0, kg, kg},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "system " << c.system << " type " << c.type);
         TStaafbelast l;
         l.LoadType = c.type;

@@ -1,0 +1,98 @@
+// Everything modal the program shows: message boxes, the common file, colour,
+// print and printer-setup dialogs, help and the beep. The windows call the free
+// functions below; they go through one replaceable object so that a test
+// answers each dialog and reads what was asked.
+//
+// Texts are the program's own (Windows-1252); file names are the file
+// system's bytes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "model/Kern.h"
+
+class QImage;
+class QWidget;
+
+// What a file dialog is set to before it is shown.
+struct TFileDialogSettings {
+    std::string DefaultExt; // without the dot; added to a typed name that has none
+    std::string Filter;     // "description|pattern", several pairs allowed
+    std::string FileName;   // proposed name, may be empty
+};
+
+// A text channel to the printer: one print job from Open to Close, in a
+// fixed-pitch font. Close ends the job, also after an error.
+class TTextPrinter {
+public:
+    virtual ~TTextPrinter() = default;
+    virtual void WriteLine(const std::string& line) = 0;
+    virtual void Close() = 0;
+};
+
+class TDialogs {
+public:
+    virtual ~TDialogs() = default;
+
+    virtual void Information(const std::string& text) = 0;
+    virtual bool YesNo(const std::string& text) = 0;
+    virtual void RunTimeError(const std::string& text) = 0;
+
+    // True with the chosen name when the dialog is confirmed.
+    virtual bool OpenFile(const TFileDialogSettings& settings, std::string& chosen) = 0;
+    virtual bool SaveFile(const TFileDialogSettings& settings, std::string& chosen) = 0;
+    virtual bool ChooseColor(TColor& color) = 0;
+    // True when confirmed; copies as asked in the dialog.
+    virtual bool Print(int& copies) = 0;
+    virtual bool PrinterSetup() = 0;
+
+    // One print job with the image on the current printer; landscape and
+    // proportional as the print-drawing command asks, else as the printer is set.
+    virtual void PrintImage(const QImage& image, bool landscape) = 0;
+    virtual std::unique_ptr<TTextPrinter> OpenTextPrinter() = 0;
+
+    virtual void Help(int32_t context) = 0;
+    virtual void Beep() = 0;
+};
+
+// Installs the implementation; nullptr restores the Qt dialogs.
+void SetDialogs(TDialogs* dialogs);
+TDialogs& Dialogs();
+
+// The window that modal dialogs are centred on; may be null.
+void SetDialogParent(QWidget* parent);
+QWidget* DialogParent();
+
+// The help viewer the Qt help calls with a context number.
+void SetHelpViewer(std::function<void(int32_t)> viewer);
+
+inline void MessageInformation(const std::string& text) { Dialogs().Information(text); }
+inline bool MessageYesNo(const std::string& text) { return Dialogs().YesNo(text); }
+inline void MessageRunTimeError(const std::string& text) { Dialogs().RunTimeError(text); }
+inline void ShowHelp(int32_t context) { Dialogs().Help(context); }
+inline void Beep() { Dialogs().Beep(); }
+
+// The Qt implementation, the default.
+class TQtDialogs final : public TDialogs {
+public:
+    void Information(const std::string& text) override;
+    bool YesNo(const std::string& text) override;
+    void RunTimeError(const std::string& text) override;
+    bool OpenFile(const TFileDialogSettings& settings, std::string& chosen) override;
+    bool SaveFile(const TFileDialogSettings& settings, std::string& chosen) override;
+    bool ChooseColor(TColor& color) override;
+    bool Print(int& copies) override;
+    bool PrinterSetup() override;
+    void PrintImage(const QImage& image, bool landscape) override;
+    std::unique_ptr<TTextPrinter> OpenTextPrinter() override;
+    void Help(int32_t context) override;
+    void Beep() override;
+};
+
+// "Kavelorn files (*.kvl)|*.kvl" -> "Kavelorn files (*.kvl)"; pairs joined with ";;".
+std::string QtFilter(const std::string& filter);
+// The name with ".ext" added when it has no extension of its own.
+std::string WithDefaultExt(const std::string& name, const std::string& defaultExt);

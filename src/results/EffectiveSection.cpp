@@ -1,0 +1,238 @@
+#include "results/EffectiveSection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+char ShapeOf(const TProfiel& section) {
+    const std::string& shape = section.Shape.str();
+    return shape.size() == 1 ? shape[0] : '\0';
+}
+
+double Rho(double value) { return std::clamp(value, 0.1, 1.0); }
+
+struct TRect {
+    double Width, Height, Y; // Y: centroid height
+};
+
+// Second moment about the centroid of the rectangles and the centroid height.
+void SectionSums(const std::vector<TRect>& rects, double& e, double& i) {
+    double a = 0, ay = 0;
+    for (const TRect& r : rects) {
+        a += r.Width * r.Height;
+        ay += r.Width * r.Height * r.Y;
+    }
+    e = a > 0 ? ay / a : 0;
+    i = 0;
+    for (const TRect& r : rects)
+        i += r.Width * r.Height * (r.Y - e) * (r.Y - e) + r.Width * r.Height * r.Height * r.Height / 12;
+}
+
+} // namespace
+
+TEffectiveWidths EffectiveWidths(const TProfiel& section, const TMateriaal& material, double psiW,
+                                 double psiF) {
+    const char s = ShapeOf(section);
+    const double eps = std::sqrt(235 / material.Re);
+    const double h = section.H, b = section.B, tw = section.Tw, tf = section.Tf, r = section.R;
+    const double d = section.WebDepth;
+    TEffectiveWidths w;
+
+    if (s == 'L' || (s == 'U' && psiF < 0))
+        psiF = -section.Ey / b;
+    const double kf = 0.57 - 0.21 * psiF + 0.07 * psiF * psiF;
+    double c = 0;
+    if (s == 'I' || s == 'T')
+        c = (b - tw - 2 * r) / 2;
+    else if (s == 'L' || s == 'U')
+        c = (b - tw - r) / 2;
+    else if (s == 'R' || s == 'C')
+        c = b - 3 * tw;
+    const double lpf = (c / tf) / (28.4 * eps * std::sqrt(kf));
+    double rhoF = 1;
+    if (lpf > 0) {
+        if (s == 'R' || s == 'C')
+            rhoF = (lpf - 0.055 * (3 + psiF)) / (lpf * lpf);
+        else
+            rhoF = (lpf - 0.188) / (lpf * lpf);
+    }
+    rhoF = Rho(rhoF);
+    if (s == 'I' || s == 'T')
+        w.Bf = 2 * c * rhoF + tw + 2 * r;
+    else if (s == 'L' || s == 'U')
+        w.Bf = 2 * c * rhoF + tw + r;
+    else if (s == 'R' || s == 'C')
+        w.Bf = c * rhoF + 3 * tw;
+
+    if (psiW < 0) {
+        // The neutral axis of the section with its effective compression flange.
+        double e = 0;
+        const double bf = w.Bf;
+        if (s == 'I' || s == 'U')
+            e = (bf * tf * (h - tf / 2) + (h - 2 * tf) * tw * h / 2 + tf * b * tf / 2) /
+                (bf * tf + (h - 2 * tf) * tw + tf * b);
+        else if (s == 'T' || s == 'L')
+            e = (bf * tf * (h - tf / 2) + (h - tf) * tw * h / 2) / (bf * tf + tw * (h - 2 * tf));
+        else if (s == 'R')
+            e = (bf * tf * (h - tf / 2) + 2 * (h - 2 * tf) * tw * h / 2 + tf * b * tf / 2) /
+                (bf * tf + 2 * (h - 2 * tf) * tw + tf * b);
+        if (s == 'I' || s == 'U' || s == 'T' || s == 'L' || s == 'R')
+            psiW = h - e != 0 ? -e / (h - e) : psiW;
+    }
+    w.PsiW = psiW;
+
+    double kw;
+    if (psiW >= 0)
+        kw = 8.2 / (1.05 + psiW);
+    else if (psiW >= -1)
+        kw = 7.81 - 6.29 * psiW + 9.78 * psiW * psiW;
+    else
+        kw = 5.98 * (1 - psiW) * (1 - psiW);
+    const double lpw = (d / tw) / (28.4 * eps * std::sqrt(kw));
+    const double rhoW = Rho(lpw > 0 ? (lpw - 0.055 * (3 + psiW)) / (lpw * lpw) : 1);
+
+    double beff;
+    if (psiW >= 1) {
+        beff = rhoW * d;
+        w.Be1 = w.Be2 = beff / 2;
+    } else if (psiW >= 0) {
+        beff = rhoW * d;
+        w.Be1 = 2 * beff / (5 - psiW);
+        w.Be2 = beff - w.Be1;
+    } else {
+        beff = rhoW * d / (1 - psiW);
+        w.Be1 = 0.4 * beff;
+        w.Be2 = 0.6 * beff;
+    }
+
+    switch (s) {
+    case 'I':
+    case 'U':
+        w.Hw = beff + 2 * tf + 2 * r;
+        w.Be1 += tf + r;
+        w.Be2 += tf + r;
+        w.Aeff = (w.Bf * tf + w.Hw * tw + tf * b) / 100;
+        break;
+    case 'T':
+    case 'L':
+        w.Hw = beff + tf + r;
+        w.Be1 += tf + r;
+        w.Aeff = (w.Bf * tf + w.Hw * tw) / 100;
+        break;
+    case 'R':
+        w.Hw = beff + 3 * tf;
+        w.Be1 += 1.5 * tf;
+        w.Be2 += 1.5 * tf;
+        w.Aeff = (2 * w.Bf * tf + 2 * w.Hw * tw) / 100;
+        break;
+    case 'C':
+        w.Hw = beff;
+        w.Aeff = section.Ax * rhoW;
+        break;
+    default:
+        w.Hw = beff;
+        w.Aeff = section.Ax;
+        break;
+    }
+    return w;
+}
+
+TEffectiveProps EffectivePropsMajor(const TProfiel& section, double psiW,
+                                    const TEffectiveWidths& widths) {
+    const char s = ShapeOf(section);
+    TEffectiveProps p;
+    if (s == 'C') {
+        p.Z = 0.75 * section.Ex;
+        p.Weff = 0.66 * section.Wx;
+        return p;
+    }
+    const double h = section.H, b = section.B, tw = section.Tw, tf = section.Tf, r = section.R;
+    const double d = section.WebDepth, bf = widths.Bf, be1 = widths.Be1, be2 = widths.Be2;
+    std::vector<TRect> rects;
+    std::vector<TRect> web;
+    if (s == 'T' || s == 'L') {
+        rects.push_back({bf, tf, tf / 2});
+        web.push_back({tw, be1, h - be1 / 2});
+        web.push_back({tw, be2, be2 / 2});
+    } else {
+        rects.push_back({bf, tf, h - tf / 2});
+        rects.push_back({b, tf, tf / 2});
+        web.push_back({tw, be1, h - tf - r - be1 / 2});
+        web.push_back({tw, be2, be2 / 2});
+    }
+    if (psiW < 0) {
+        const double ht = d - d / (1 - psiW);
+        web.push_back({tw, ht, ht / 2});
+        web.push_back({tw, be2, ht + be2 / 2});
+    }
+    const int webs = s == 'R' ? 2 : 1;
+    for (int k = 0; k < webs; ++k)
+        rects.insert(rects.end(), web.begin(), web.end());
+    double e = 0, i = 0;
+    SectionSums(rects, e, i);
+    p.Z = std::max(e, h - e);
+    p.Weff = p.Z > 0 ? i / p.Z / 1000 : 0;
+    return p;
+}
+
+TEffectiveProps EffectivePropsMinor(const TProfiel& section, const TEffectiveWidths& widths) {
+    const char s = ShapeOf(section);
+    TEffectiveProps p;
+    if (s == 'C') {
+        p.Z = 0.75 * section.Ey;
+        p.Weff = 0.66 * section.Wy;
+        return p;
+    }
+    const double b = section.B, tw = section.Tw, tf = section.Tf;
+    const double hw = widths.Hw, bf = widths.Bf;
+    double e;
+    if (s == 'I' || s == 'U' || s == 'T' || s == 'R')
+        e = b / 2;
+    else if (s == 'L')
+        e = (hw * tw * b / 2 + bf * tf * bf / 2) / (hw * tw + bf * tf);
+    else
+        e = section.Ey;
+
+    // Each plate: area times distance squared plus its own second moment; the
+    // width runs across the minor axis.
+    double i = 0;
+    auto plate = [&i](double width, double thickness, double distance) {
+        i += width * thickness * distance * distance + thickness * width * width * width / 12;
+    };
+    switch (s) {
+    case 'I':
+        plate(tw, hw, b / 2 - e);
+        plate(b / 2, tf, b / 4);
+        plate(b / 2, tf, -b / 4);
+        plate(bf / 2, tf, bf / 2);
+        plate(bf / 2, tf, -bf / 2);
+        break;
+    case 'T':
+        plate(tw, hw, b / 2 - e);
+        plate(bf / 2, tf, bf / 2);
+        plate(bf / 2, tf, -bf / 2);
+        break;
+    case 'U':
+        plate(tw, hw, tw / 2);
+        plate(bf, tf, bf / 2);
+        plate(b, tf, b / 2);
+        break;
+    case 'L':
+        plate(tw, hw, tw / 2);
+        plate(bf, tf, bf / 2);
+        break;
+    case 'R':
+        plate(tw, hw, tw / 2);
+        plate(tw, hw, tw / 2);
+        plate(bf, tf, bf / 2);
+        plate(b, tf, b / 2);
+        break;
+    default:
+        break;
+    }
+    p.Z = std::max(e, b - e);
+    p.Weff = p.Z > 0 ? i / p.Z / 1000 : 0;
+    return p;
+}

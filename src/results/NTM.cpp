@@ -1,0 +1,541 @@
+#include "results/NTM.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <string>
+
+#include "model/MemberAxes.h"
+
+double NTMMaxValue = 1.0;
+
+void ResetNTMMaxValue() {
+    NTMMaxValue = 1.0;
+}
+
+namespace {
+
+constexpr double Gravity = 9.81; // the solvers' own weight uses the same value
+
+} // namespace
+
+// ---- member axes and section values
+
+TMemberAxes TMemberAxes::Of(const TStaaf &m, bool is3D) {
+    TMemberAxes axes;
+    axes.Is3D = is3D;
+    axes.R = MemberRotation(m);
+    return axes;
+}
+
+std::array<double, 3> TransformToLocal(const TMemberAxes &axes, double x, double y, double z,
+                                       char axesCode) {
+    if (axesCode != 'G')
+        return {x, y, z};
+    const auto &r = axes.R;
+    if (!axes.Is3D)
+        return {r[0][0] * x + r[0][1] * y, -r[0][1] * x + r[0][0] * y, z};
+    return {r[0][0] * x + r[0][1] * y + r[0][2] * z, r[1][0] * x + r[1][1] * y + r[1][2] * z,
+            r[2][0] * x + r[2][1] * y + r[2][2] * z};
+}
+
+TRotatedSection TRotatedSection::Of(const TProfiel &section, int32_t angle) {
+    const double t = static_cast<double>(angle) * DegreeToRadian;
+    const double c = std::cos(t);
+    const double s = std::sin(t);
+    TRotatedSection r;
+    r.Iz = section.Ix * c * c + section.Iy * s * s;
+    r.Iy = section.Ix * s * s + section.Iy * c * c;
+    r.Ez = std::max(std::fabs(section.Ex * c), std::fabs(section.Ey * s));
+    r.Ey = std::max(std::fabs(section.Ex * s), std::fabs(section.Ey * c));
+    return r;
+}
+
+// ---- member loads per member
+
+TMemberLoadIndex::TMemberLoadIndex(const TStructuur &structure) {
+    const int members = structure.Members.Count();
+    start_.assign(static_cast<std::size_t>(members) + 2, 0);
+    for (const TStaafbelast &load : structure.MemberLoads)
+        if (load.Member >= 1 && load.Member <= members)
+            ++start_[static_cast<std::size_t>(load.Member) + 1];
+    for (std::size_t i = 1; i < start_.size(); ++i)
+        start_[i] += start_[i - 1];
+    loads_.resize(start_.back());
+    std::vector<std::size_t> next(start_.begin(), start_.end() - 1);
+    for (const TStaafbelast &load : structure.MemberLoads)
+        if (load.Member >= 1 && load.Member <= members)
+            loads_[next[static_cast<std::size_t>(load.Member)]++] = &load;
+}
+
+const TStaafbelast *const *TMemberLoadIndex::Begin(int32_t number) const {
+    if (number < 1 || static_cast<std::size_t>(number) + 1 >= start_.size())
+        return loads_.data();
+    return loads_.data() + start_[static_cast<std::size_t>(number)];
+}
+
+const TStaafbelast *const *TMemberLoadIndex::End(int32_t number) const {
+    if (number < 1 || static_cast<std::size_t>(number) + 1 >= start_.size())
+        return loads_.data();
+    return loads_.data() + start_[static_cast<std::size_t>(number) + 1];
+}
+
+// ---- evaluation along one member
+
+namespace {
+
+void AddFault(TStaaf &member, const std::string &reason) {
+    if (!member.NtmFault.empty())
+        member.NtmFault += ' ';
+    member.NtmFault += reason;
+}
+
+std::string LoadName(const TStaafbelast &load) {
+    return "Member load of type " + std::to_string(load.LoadType) + " in load case " +
+           std::to_string(load.LoadCase);
+}
+
+double CaseFactor(const TStructuur &structure, int32_t loadCase) {
+    // Case 0 is no case; a case outside the table carries nothing.
+    if (loadCase < 1 || loadCase >= static_cast<int32_t>(structure.CaseFactors.size()))
+        return 0.0;
+    return structure.CaseFactors[static_cast<std::size_t>(loadCase)];
+}
+
+// Translations and rotations of a joint in member axes; zero where the solver
+// left no value.
+struct TJointMotion {
+    std::array<double, 3> U{}, Theta{};
+};
+
+TJointMotion JointMotion(const TStructuur &structure, const TMemberAxes &axes, int32_t joint) {
+    TJointMotion motion;
+    const int k = structure.Is3D ? 6 : 3;
+    const int32_t seq = structure.Joints.SeqOf(joint);
+    if (seq < 1)
+        return motion;
+    const std::size_t base = static_cast<std::size_t>(seq - 1) * static_cast<std::size_t>(k);
+    if (base + static_cast<std::size_t>(k) > structure.Displacements.size())
+        return motion;
+    const double *d = structure.Displacements.data() + base;
+    if (structure.Is3D) {
+        motion.U = TransformToLocal(axes, d[0], d[1], d[2], 'G');
+        motion.Theta = TransformToLocal(axes, d[3], d[4], d[5], 'G');
+    } else {
+        const auto u = TransformToLocal(axes, d[0], d[1], 0.0, 'G');
+        motion.U = {u[0], u[1], 0.0};
+        motion.Theta = {0.0, 0.0, d[2]};
+    }
+    return motion;
+}
+
+// 1 / EI in 1/kNm2, or 0 when the stiffness is unknown (no deflections then).
+struct TFlexibility {
+    double Z = 0, Y = 0;
+};
+
+void AddUniform(std::vector<Tntm> &points, double px, double py, double pz,
+                const TFlexibility &flex) {
+    for (Tntm &pt : points) {
+        const double x = pt.Distance;
+        const double x2 = x * x / 2;
+        const double x4 = x2 * x2 / 6;
+        pt.N -= px * x;
+        pt.Ty -= py * x;
+        pt.Mz -= py * x2;
+        pt.DeflectionY += py * x4 * flex.Z;
+        pt.Tz += pz * x;
+        pt.My += pz * x2;
+        pt.DeflectionZ += pz * x4 * flex.Y;
+    }
+}
+
+// Adds one member load to the points. Deflection terms are scaled by the
+// flexibilities, which are 0 where the stiffness is unknown.
+void AddMemberLoad(const TStructuur &structure, const TMemberAxes &axes, const TStaafbelast &load,
+                   double f, const TFlexibility &flex, TStaaf &member) {
+    const bool space = structure.Is3D;
+    const double L = member.Length;
+    const auto p = TransformToLocal(axes, f * load.Fx1, f * load.Fy1, f * load.Fz1, load.Axes);
+    const double px = p[0], py = p[1], pz = space ? p[2] : 0.0;
+    const double a = load.A;
+    const double b = load.B;
+    auto &points = member.Points.Items;
+
+    switch (load.LoadType) {
+    case 1: // point load at a
+        for (Tntm &pt : points) {
+            const double d = pt.Distance - a;
+            if (d < 0)
+                continue;
+            const double d3 = d * d * d / 6;
+            pt.N -= px;
+            pt.Ty -= py;
+            pt.Mz -= py * d;
+            pt.DeflectionY += py * d3 * flex.Z;
+            pt.Tz += pz;
+            pt.My += pz * d;
+            pt.DeflectionZ += pz * d3 * flex.Y;
+        }
+        break;
+    case 2: { // concentrated moment at a: the third value turns about member z
+        const double mx = space ? p[0] : 0.0;
+        const double my = space ? p[1] : 0.0;
+        const double mz = p[2];
+        for (Tntm &pt : points) {
+            const double d = pt.Distance - a;
+            if (d < 0)
+                continue;
+            const double d2 = d * d / 2;
+            pt.Mz += mz;
+            pt.DeflectionY -= mz * d2 * flex.Z;
+            pt.Mx -= mx;
+            pt.My += my;
+            pt.DeflectionZ += my * d2 * flex.Y;
+        }
+        break;
+    }
+    case 3: // uniform over the whole member
+        AddUniform(points, px, py, pz, flex);
+        break;
+    case 4: {         // symmetric trapezoid, rising over a, constant, falling over a
+        if (a == 0) { // no slopes: the whole member at full intensity
+            AddUniform(points, px, py, pz, flex);
+            break;
+        }
+        if (a < 0 || a > L) {
+            AddFault(member, LoadName(load) + " has sloping parts that do not fit on the member; "
+                                              "it is left out along the member.");
+            break;
+        }
+        if (2 * a > L)
+            AddFault(member, LoadName(load) +
+                                 " has sloping parts longer than half the member; the slopes "
+                                 "meet below the given intensity.");
+        // Three ramps: up from 0, level from a, down from L - a. This is the
+        // trapezoid for a <= L/2 and the lower symmetric one the slopes make
+        // beyond it, whose resultant p (L - a) the solver also carries.
+        const double fall = L - a;
+        const double inv2a = 1 / (2 * a), inv6a = 1 / (6 * a), inv120a = 1 / (120 * a);
+        for (Tntm &pt : points) {
+            const double x = pt.Distance;
+            const double d = std::max(x - a, 0.0);
+            const double e = std::max(x - fall, 0.0);
+            const double x2 = x * x, d2 = d * d, e2 = e * e;
+            const double s1 = (x2 - d2 - e2) * inv2a;
+            const double s3 = (x2 * x - d2 * d - e2 * e) * inv6a;
+            const double s5 = (x2 * x2 * x - d2 * d2 * d - e2 * e2 * e) * inv120a;
+            pt.N -= px * s1;
+            pt.Ty -= py * s1;
+            pt.Mz -= py * s3;
+            pt.DeflectionY += py * s5 * flex.Z;
+            pt.Tz += pz * s1;
+            pt.My += pz * s3;
+            pt.DeflectionZ += pz * s5 * flex.Y;
+        }
+        break;
+    }
+    case 5: { // linear from p at a to q at a + b
+        if (!(b > 0)) {
+            AddFault(member, LoadName(load) + " has no length (b = 0); it carries nothing.");
+            break;
+        }
+        const auto q = TransformToLocal(axes, f * load.Fx2, f * load.Fy2, f * load.Fz2, load.Axes);
+        const double dx = q[0] - px, dy = q[1] - py, dz = space ? q[2] - pz : 0.0;
+        const double end = a + b;
+        for (Tntm &pt : points) {
+            const double x = pt.Distance;
+            if (x <= a)
+                continue;
+            const double d = x - a;
+            if (x < end) {
+                const double s = d * d / (2 * b);
+                const double s4 = s * d * d;
+                pt.N -= px * d + dx * s;
+                pt.Ty -= py * d + dy * s;
+                pt.Mz -= py * s * b + dy * s * d / 3;
+                pt.DeflectionY += (py * s4 * b / 12 + dy * s4 * d / 60) * flex.Z;
+                pt.Tz += pz * d + dz * s;
+                pt.My += pz * s * b + dz * s * d / 3;
+                pt.DeflectionZ += (pz * s4 * b / 12 + dz * s4 * d / 60) * flex.Y;
+            } else {
+                const double g = x - end;
+                const double d4 = d * d * d * d, g4 = g * g * g * g;
+                const double r = (d4 * d - g4 * g) / (120 * b);
+                pt.N -= px * b + dx * b / 2;
+                pt.Ty -= py * b + dy * b / 2;
+                pt.Mz -= py * b * (b / 2 + g) + dy * (b / 2) * (b / 3 + g);
+                pt.DeflectionY += (py * (d4 - g4) / 24 + dy * r - dy * g4 / 24) * flex.Z;
+                pt.Tz += pz * b + dz * b / 2;
+                pt.My += pz * b * (b / 2 + g) + dz * (b / 2) * (b / 3 + g);
+                pt.DeflectionZ += (pz * (d4 - g4) / 24 + dz * r - dz * g4 / 24) * flex.Y;
+            }
+        }
+        break;
+    }
+    default: // not a load type: carries nothing
+        break;
+    }
+}
+
+// Stress per unit force or moment [N/mm2 per kN or kNm], or 0 when a section
+// value it needs is not positive (the member is flagged then).
+struct TStressFactors {
+    double N = 0, T = 0, Mz = 0, My = 0, Mx = 0;
+};
+
+TStressFactors StressFactors(const TProfiel &s, const TRotatedSection &r, bool space,
+                             TStaaf &member) {
+    TStressFactors k;
+    std::string zero;
+    auto need = [&zero](double value, const char *name) {
+        if (value > 0)
+            return true;
+        zero += zero.empty() ? "" : ", ";
+        zero += name;
+        return false;
+    };
+    if (need(s.Ax, "Ax"))
+        k.N = 10 / s.Ax;
+    const bool sx = need(s.Sx, "Sx"), tw = need(s.Tw, "Tw"), ix = need(s.Ix, "Ix");
+    if (sx && tw && ix)
+        k.T = 10 * s.Sx / ((s.Tw / 10) * s.Ix);
+    const bool iz = need(r.Iz, "Iz"), ez = need(r.Ez, "Ez");
+    if (iz && ez)
+        k.Mz = 100 * r.Ez / r.Iz;
+    if (space) {
+        const bool iy = need(r.Iy, "Iy"), ey = need(r.Ey, "Ey");
+        if (iy && ey)
+            k.My = 100 * r.Ey / r.Iy;
+        const bool it = need(s.It, "It"), et = need(s.Et, "Et");
+        if (it && et)
+            k.Mx = 100 * s.Et / s.It;
+    }
+    if (!zero.empty())
+        AddFault(member, "Section " + std::string(s.Name.str()) + " has zero values (" + zero +
+                             "); the stresses from them are left at 0.");
+    return k;
+}
+
+void Evaluate(const TStructuur &structure, const TLibrary &library, TStaaf &member, int divisions,
+              const TStaafbelast *const *first, const TStaafbelast *const *last) {
+    assert(divisions >= 1);
+    const int n = std::max(divisions, 1);
+    const bool space = structure.Is3D;
+    const double L = member.Length;
+    const auto &F = member.EndForces;
+    member.NtmFault.clear();
+
+    const TMemberAxes axes = TMemberAxes::Of(member, space);
+    const TJointMotion begin = JointMotion(structure, axes, member.Joint1);
+
+    // Forces and moments from the begin end alone.
+    auto &points = member.Points.Items;
+    points.assign(static_cast<std::size_t>(n) + 1, Tntm());
+    for (int i = 0; i <= n; ++i) {
+        Tntm &pt = points[static_cast<std::size_t>(i)];
+        const double x = static_cast<double>(i) * L / n;
+        pt.Distance = x;
+        pt.N = -F[0];
+        pt.Ty = -F[1];
+        pt.Mz = F[5] - F[1] * x;
+        if (space) {
+            pt.Tz = F[2];
+            pt.Mx = -F[3];
+            pt.My = F[4] + F[2] * x;
+        }
+    }
+
+    const TProfiel *section = library.Sections.Find(member.SectionName.str());
+    if (!section) {
+        AddFault(member, "Section " + std::string(member.SectionName.str()) +
+                             " is not in the library; only the end forces are carried along "
+                             "the member.");
+        return;
+    }
+    const TRotatedSection rotated = TRotatedSection::Of(*section, member.Angle);
+
+    // Without a stiffness there is no deflection line: it stays 0.
+    TFlexibility flex;
+    const TMateriaal *material = library.Materials.Find(member.MaterialName.str());
+    if (!material) {
+        AddFault(member, "Material " + std::string(member.MaterialName.str()) +
+                             " is not in the library; the deflections are left at 0.");
+    } else {
+        const double eiz = material->E * rotated.Iz / 10000;
+        const double eiy = material->E * rotated.Iy / 10000;
+        const bool zOk = eiz > 0, yOk = !space || eiy > 0;
+        if (zOk)
+            flex.Z = 1 / eiz;
+        if (space && yOk)
+            flex.Y = 1 / eiy;
+        if (!zOk || !yOk)
+            AddFault(member, "Member has no bending stiffness (E or I is 0); the deflections "
+                             "are left at 0.");
+    }
+    const bool deflectY = flex.Z != 0, deflectZ = flex.Y != 0;
+
+    if (deflectY || deflectZ) {
+        const double vB = begin.U[1], wB = begin.U[2];
+        const double tyB = begin.Theta[1], tzB = begin.Theta[2];
+        for (Tntm &pt : points) {
+            const double x = pt.Distance;
+            const double x2 = x * x / 2, x3 = x2 * x / 3;
+            if (deflectY)
+                pt.DeflectionY = vB + tzB * x + (-F[5] * x2 + F[1] * x3) * flex.Z;
+            if (deflectZ)
+                pt.DeflectionZ = wB - tyB * x + (F[4] * x2 + F[2] * x3) * flex.Y;
+        }
+    }
+
+    if (structure.OwnWeight) {
+        const double w = -section->M * Gravity / 1000;
+        const double wx = w * member.Cy;
+        double wy = space ? w * member.Cxz : w * member.Cx;
+        if (space && member.Cxz < VerticalLimit)
+            wy = 0;
+        // The point at x = 0 keeps the end forces exactly.
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            Tntm &pt = points[i];
+            const double x = pt.Distance;
+            const double x2 = x * x / 2;
+            pt.N -= wx * x;
+            pt.Ty -= wy * x;
+            pt.Mz -= wy * x2;
+            pt.DeflectionY += wy * x2 * x2 / 6 * flex.Z;
+        }
+    }
+
+    for (const TStaafbelast *const *it = first; it != last; ++it) {
+        const TStaafbelast &load = **it;
+        const double f = CaseFactor(structure, load.LoadCase);
+        if (f == 0)
+            continue;
+        AddMemberLoad(structure, axes, load, f, flex, member);
+    }
+
+    // A hinge at the begin joint breaks the slope there: turn the line so that
+    // it ends at the end joint.
+    if (member.Hinge == 'B' || member.Hinge == '2') {
+        const TJointMotion end = JointMotion(structure, axes, member.Joint2);
+        const Tntm &last = points.back();
+        const double dY = deflectY ? (end.U[1] - last.DeflectionY) / n : 0.0;
+        const double dZ = deflectZ ? (end.U[2] - last.DeflectionZ) / n : 0.0;
+        for (int i = 0; i <= n; ++i) {
+            Tntm &pt = points[static_cast<std::size_t>(i)];
+            pt.DeflectionY += i * dY;
+            pt.DeflectionZ += i * dZ;
+        }
+    }
+
+    const TStressFactors k = StressFactors(*section, rotated, space, member);
+    for (Tntm &pt : points) {
+        pt.SNx = k.N * pt.N;
+        pt.STy = k.T * pt.Ty;
+        pt.SMz = k.Mz * pt.Mz;
+        if (space) {
+            pt.STz = k.T * pt.Tz;
+            pt.SMy = k.My * pt.My;
+            pt.TMx = k.Mx * pt.Mx;
+        }
+        // Axial and bending stresses meet at the extreme fibre: add them before
+        // combining with the shear stresses.
+        const double normal = std::fabs(pt.SNx) + std::fabs(pt.SMy) + std::fabs(pt.SMz);
+        const double shear = pt.STy * pt.STy + pt.STz * pt.STz + pt.TMx * pt.TMx;
+        pt.SRes = std::sqrt(normal * normal + 3 * shear);
+    }
+}
+
+} // namespace
+
+void Berekenen(const TStructuur &structure, const TLibrary &library, TStaaf &member,
+               int divisions) {
+    // One member: a scan of the loads costs no more than building the index.
+    std::vector<const TStaafbelast *> own;
+    for (const TStaafbelast &load : structure.MemberLoads)
+        if (load.Member == member.Number)
+            own.push_back(&load);
+    Evaluate(structure, library, member, divisions, own.data(), own.data() + own.size());
+}
+
+void Berekenen(const TStructuur &structure, const TLibrary &library, TStaaf &member, int divisions,
+               const TMemberLoadIndex &loads) {
+    Evaluate(structure, library, member, divisions, loads.Begin(member.Number),
+             loads.End(member.Number));
+}
+
+// ---- maxima
+
+TNtmMaxRows Zoekmax(TStaaf &member, bool is3D) {
+    TNtmMaxRows rows;
+    NTMMaxValue = 1e-10;
+    const auto &points = member.Points.Items;
+    if (points.empty())
+        return rows;
+
+    struct TQuantity {
+        double Tntm::*Field;
+        int *Row;
+    };
+    TQuantity plane[] = {{&Tntm::N, &rows.N},
+                         {&Tntm::Ty, &rows.Ty},
+                         {&Tntm::Mz, &rows.Mz},
+                         {&Tntm::DeflectionY, &rows.DeflectionY},
+                         {&Tntm::SRes, &rows.SRes}};
+    TQuantity space[] = {{&Tntm::Tz, &rows.Tz},
+                         {&Tntm::My, &rows.My},
+                         {&Tntm::Mx, &rows.Mx},
+                         {&Tntm::DeflectionZ, &rows.DeflectionZ}};
+    auto search = [&](TQuantity &q) {
+        double &record = member.MaxRecord.*q.Field;
+        double best = -1;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const double v = points[i].*q.Field;
+            const double size = std::fabs(v);
+            if (size > std::fabs(record))
+                record = v;
+            if (size > best) {
+                best = size;
+                *q.Row = static_cast<int>(i);
+            }
+        }
+    };
+    for (TQuantity &q : plane)
+        search(q);
+    if (is3D)
+        for (TQuantity &q : space)
+            search(q);
+
+    double scale = 1e-10;
+    for (const Tntm &pt : points)
+        for (double v : {pt.N, pt.Ty, pt.Tz, pt.Mx, pt.My, pt.Mz})
+            scale = std::max(scale, std::fabs(v));
+    NTMMaxValue = scale;
+    return rows;
+}
+
+// ---- all members
+
+void BerekenAll(TStructuur &structure, const TLibrary &library, int divisions) {
+    if (divisions <= 0)
+        divisions = DefaultDivisions;
+    if (!structure.IsFrame) {
+        // Truss members carry their end forces only; signs as at a frame's first point.
+        for (TStaaf &m : structure.Members) {
+            const auto &F = m.EndForces;
+            m.Points.Clear();
+            m.MaxRecord.N = -F[0];
+            m.MaxRecord.Ty = -F[1];
+            m.MaxRecord.Tz = F[2];
+            m.MaxRecord.Mx = -F[3];
+            m.MaxRecord.My = F[4];
+            m.MaxRecord.Mz = F[5];
+        }
+        return;
+    }
+    const TMemberLoadIndex loads(structure);
+    for (TStaaf &m : structure.Members) {
+        Berekenen(structure, library, m, divisions, loads);
+        Zoekmax(m, structure.Is3D);
+    }
+}

@@ -1,0 +1,240 @@
+#include "results/SectionClass.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The web rules for the ratio d/Tw: the class of the web.
+int WebClass(double ratio, double n, bool bending, double alpha, double psi, double eps) {
+    if (!bending) {
+        if (n >= 0)
+            return 1;
+        if (ratio <= 33 * eps)
+            return 1;
+        if (ratio <= 38 * eps)
+            return 2;
+        if (ratio <= 42 * eps)
+            return 3;
+        return 4;
+    }
+    if (n >= 0) {
+        if (ratio <= 72 * eps)
+            return 1;
+        if (ratio <= 83 * eps)
+            return 2;
+        if (ratio <= 124 * eps)
+            return 3;
+        return 4;
+    }
+    int cls = 3;
+    if (alpha > 0.5) {
+        if (ratio <= 396 * eps / (13 * alpha - 1))
+            cls = 1;
+        else if (ratio <= 456 * eps / (13 * alpha - 1))
+            cls = 2;
+    } else if (alpha > 0) {
+        if (ratio <= 36 * eps / alpha)
+            cls = 1;
+        else if (ratio <= 41.5 * eps / alpha)
+            cls = 2;
+    }
+    if (cls == 3) {
+        if (psi > -1)
+            cls = ratio <= 42 * eps / (0.67 + 0.33 * psi) ? 3 : 4;
+        else
+            cls = ratio <= 62 * eps * (1 - psi) * std::sqrt(std::fabs(psi)) ? 3 : 4;
+    }
+    return cls;
+}
+
+// Outstand flange limits 9, 10 and 14 eps.
+int OutstandClass(double ratio, double eps, int f) {
+    if (ratio <= 9 * eps)
+        return std::max(f, 1);
+    if (ratio <= 10 * eps)
+        return std::max(f, 2);
+    if (ratio <= 14 * eps)
+        return std::max(f, 3);
+    return 4;
+}
+
+} // namespace
+
+double EdgeStressRatio(double n, double m, double a, double w) {
+    const double sigmaN = -10 * n / a;          // compression positive
+    const double sigmaM = 1000 * std::fabs(m) / w;
+    const double high = sigmaN + sigmaM;
+    if (!(high > 0))
+        return 1; // nothing in compression
+    double psi = (sigmaN - sigmaM) / high;
+    if (psi > 1)
+        psi = 1 / psi;
+    return psi;
+}
+
+void ClassifySection(TStaaf& member, const TProfiel& section, const TMateriaal& material,
+                     TLibrary& library) {
+    switch (library.DesignMethod) {
+    case 0:
+        member.SectionClass = 1;
+        return;
+    case 1:
+        member.SectionClass = 3;
+        return;
+    case 2:
+        break;
+    default:
+        library.DesignMethod = 0;
+        member.SectionClass = 1;
+        return;
+    }
+
+    const double fy = material.Re;
+    const double tw = section.Tw, tf = section.Tf, d = section.WebDepth;
+    if (!(fy > 0) || !(tw > 0) || !(tf > 0) || !(d > 0) || !(section.Ax > 0) ||
+        !(section.Wx > 0) || !(section.Wy > 0)) {
+        // Not a section the limits can judge; the check refuses it anyway.
+        member.SectionClass = 4;
+        return;
+    }
+    const double eps = std::sqrt(235 / fy);
+    const Tntm& f = member.MaxRecord;
+    const double n = f.N, mz = f.Mz, my = f.My;
+    const std::string& shape = section.Shape.str();
+    const char s = shape.size() == 1 ? shape[0] : '\0';
+
+    // Compressed fraction of the web under the plastic stress distribution.
+    double alpha = 0.5;
+    switch (s) {
+    case 'I':
+        alpha = (section.H / 2 - 1000 * n / (2 * tw * fy) - (tf + section.R)) / d;
+        break;
+    case 'R':
+        alpha = 0.5 - 0.5 * 1000 * n / (2 * section.H * tw * fy);
+        break;
+    case 'F':
+        alpha = 0.5 - 0.5 * 1000 * n / (section.H * tw * fy);
+        break;
+    case 'U':
+    case 'T':
+        // The neutral axis moves by N/(2 Tw fy) from the middle of the web.
+        alpha = 0.5 - 1000 * n / (2 * d * tw * fy);
+        break;
+    default:
+        break;
+    }
+    alpha = std::min(alpha, 1.0);
+
+    const double psiWeb = EdgeStressRatio(n, mz, section.Ax, section.Wx);
+    const double psiFlange = EdgeStressRatio(n, my, section.Ax, section.Wy);
+    const double webRatio = d / tw;
+
+    int cls = 1;
+    int w = 0, fl = 0;
+    if (s == 'I' || s == 'U' || s == 'T' || s == 'R') {
+        w = WebClass(webRatio, n, std::fabs(mz) > 0.0001, alpha, psiWeb, eps);
+        cls = w;
+    }
+    if (s == 'R') {
+        if (mz == 0 && n >= 0)
+            fl = 0;
+        else
+            fl = WebClass(webRatio, n, mz != 0, alpha, psiWeb, eps);
+    }
+    const bool loaded = n != 0 || mz != 0 || my != 0;
+    const double ct = ((section.B - tw) / 2 - section.R) / tf;
+    if ((s == 'I' || s == 'T') && loaded)
+        fl = OutstandClass(ct, eps, fl);
+    if (s == 'U' && loaded) {
+        if (psiFlange >= 0) {
+            fl = OutstandClass(ct, eps, fl);
+        } else if (!(alpha > 0)) {
+            fl = std::max(fl, 1); // no compressed part to buckle
+        } else {
+            const double ks = 0.57 - 0.21 * psiFlange + 0.07 * psiFlange * psiFlange;
+            if (ct <= 9 * eps / alpha)
+                fl = std::max(fl, 1);
+            else if (ct <= 10 * eps / alpha)
+                fl = std::max(fl, 2);
+            else if (ct <= 21 * eps * std::sqrt(ks))
+                fl = std::max(fl, 3);
+            else
+                fl = 4;
+        }
+    }
+    cls = std::max(w, fl);
+
+    if (s == 'L') {
+        cls = section.H / tw <= 15 * eps ? std::max(cls, 3) : 4;
+        cls = (section.B + section.H) / (2 * tf) <= 11.5 * eps ? std::max(cls, 3) : 4;
+    }
+    if (s == 'C' && (n < 0 || mz != 0)) {
+        const double ratio = section.H / tw;
+        const double e2 = eps * eps;
+        if (ratio <= 50 * e2)
+            cls = std::max(cls, 1);
+        else if (ratio <= 70 * e2)
+            cls = std::max(cls, 2);
+        else if (ratio <= 90 * e2)
+            cls = std::max(cls, 3);
+        else
+            cls = 4;
+    }
+    if (s == 'F')
+        cls = std::max(cls, 2);
+    if (cls == 0)
+        cls = 1;
+    member.SectionClass = cls;
+}
+
+void ClassifyAllMembers(TStructuur& structure, TLibrary& library) {
+    if (!structure.Calculated)
+        return;
+    for (TStaaf& member : structure.Members) {
+        const TMateriaal* material = library.Materials.Find(member.MaterialName.str());
+        const TProfiel* section = library.Sections.Find(member.SectionName.str());
+        if (material && section)
+            ClassifySection(member, *section, *material, library);
+    }
+}
+
+void BucklingLengthFactor(TStaaf& member, const TStructuur& structure) {
+    if (!structure.IsFrame) {
+        member.BucklingFactor = 1.0;
+        return;
+    }
+    auto blank = [](char c) { return c == ' ' || c == '\0'; };
+    bool pinned[2] = {false, false};
+    const int32_t ends[2] = {member.Joint1, member.Joint2};
+    for (int k = 0; k < 2; ++k) {
+        const bool shared = structure.Members.JointSharedByOther(member.Number, ends[k]);
+        int index = 0;
+        const bool supported = structure.Supports.FindByJoint(ends[k], index);
+        if (!shared && !supported) {
+            member.BucklingFactor = 2.0;
+            return;
+        }
+        if (!shared && supported) {
+            const TSteun& support = structure.Supports[index];
+            pinned[k] = blank(support.Codes[4]) && blank(support.Codes[5]);
+        }
+    }
+    const double half = std::sqrt(2.0) / 2;
+    switch (member.Hinge) {
+    case '0':
+        member.BucklingFactor = pinned[0] && pinned[1] ? 1.0 : (pinned[0] || pinned[1] ? half : 0.5);
+        break;
+    case '2':
+        member.BucklingFactor = 1.0;
+        break;
+    case 'B':
+        member.BucklingFactor = pinned[1] ? 1.0 : half;
+        break;
+    case 'E':
+        member.BucklingFactor = pinned[0] ? 1.0 : half;
+        break;
+    default:
+        break;
+    }
+}

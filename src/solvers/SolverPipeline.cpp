@@ -1,0 +1,411 @@
+#include "solvers/SolverPipeline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <stdexcept>
+#include <string>
+
+#include "model/Messages.h"
+
+namespace {
+
+bool Finite(double x) { return std::isfinite(x); }
+
+template <class... T> bool AllFinite(T... x) { return (Finite(x) && ...); }
+
+std::string Quoted(char c) { return std::string("\"") + c + "\""; }
+
+bool IsTranslation(int component) { return component < 3; }
+
+double JointLoadComponent(const TKnoopBelast& load, int component) {
+    const double values[6] = {load.Fx, load.Fy, load.Fz, load.Mx, load.My, load.Mz};
+    return values[component];
+}
+
+// The faults only a file or a program can bring. Each is shown once, plainly,
+// and nothing is calculated.
+bool DataFault(const TStructuur& s, const TSolveData& data, const TElementKind& kind,
+               std::string& fault) {
+    const int joints = s.Joints.Count();
+    const int members = s.Members.Count();
+    auto jointExists = [&](int32_t j) { return j >= 1 && j <= joints; };
+
+    for (const TKnoop& j : s.Joints)
+        if (!AllFinite(j.X, j.Y, s.Is3D ? j.Z : 0.0)) {
+            fault = "Joint " + std::to_string(j.Number) + " has a coordinate that is not a number.";
+            return true;
+        }
+    for (int i = 0; i < members; ++i) {
+        const TStaaf& m = s.Members[i];
+        for (int32_t j : {m.Joint1, m.Joint2})
+            if (!jointExists(j)) {
+                fault = "Member " + std::to_string(m.Number) + " refers to joint " +
+                        std::to_string(j) + ", which does not exist.";
+                return true;
+            }
+        if (!AllFinite(m.Length, m.Cx, m.Cy, m.Cz, m.Cxz)) {
+            fault = "Member " + std::to_string(m.Number) +
+                    " has a length or direction that is not a number.";
+            return true;
+        }
+        if (m.Joint1 == m.Joint2 || !(m.Length > 0)) {
+            fault = "Member " + std::to_string(m.Number) + " has zero length.";
+            return true;
+        }
+        if (const TProfiel* p = data.Sections[static_cast<std::size_t>(i)])
+            if (!AllFinite(p->Ax, p->Ix, p->Iy, p->It, p->M)) {
+                fault = "Section " + p->Name.str() + " has a value that is not a number.";
+                return true;
+            }
+        if (const TMateriaal* mat = data.Materials[static_cast<std::size_t>(i)])
+            if (!AllFinite(mat->E, mat->G, mat->Alpha)) {
+                fault = "Material " + mat->Name.str() + " has a value that is not a number.";
+                return true;
+            }
+    }
+    for (const TSteun& support : s.Supports) {
+        if (!jointExists(support.Joint)) {
+            fault = "A support refers to joint " + std::to_string(support.Joint) +
+                    ", which does not exist.";
+            return true;
+        }
+        const std::string at = "The support of joint " + std::to_string(support.Joint);
+        for (int k = 0; k < kind.Dof; ++k) {
+            const int c = kind.Component[static_cast<std::size_t>(k)];
+            const char code = support.Codes[static_cast<std::size_t>(c)];
+            if (code != ' ' && code != 'R' && code != 'D' && code != 'S') {
+                fault = at + " has the unknown code " + Quoted(code) + ".";
+                return true;
+            }
+            if (!IsTranslation(c) && code != ' ' && code != 'R') {
+                fault = at + " has the code " + Quoted(code) +
+                        " on a rotation; a rotation is free or restrained.";
+                return true;
+            }
+            if (IsTranslation(c) && (code == 'D' || code == 'S') &&
+                !Finite(support.Values[static_cast<std::size_t>(c)])) {
+                fault = at + " has a displacement or spring constant that is not a number.";
+                return true;
+            }
+        }
+    }
+    for (const TKnoopBelast& load : s.JointLoads) {
+        const std::string at = "A joint load on joint " + std::to_string(load.Joint);
+        if (!jointExists(load.Joint)) {
+            fault = "A joint load refers to joint " + std::to_string(load.Joint) +
+                    ", which does not exist.";
+            return true;
+        }
+        if (load.LoadCase < 1 || load.LoadCase > 9) {
+            fault = at + " has load case " + std::to_string(load.LoadCase) +
+                    "; load cases run from 1 to 9.";
+            return true;
+        }
+        if (!AllFinite(load.Fx, load.Fy, load.Fz, load.Mx, load.My, load.Mz)) {
+            fault = at + " has a value that is not a number.";
+            return true;
+        }
+    }
+    for (const TStaafbelast& load : s.MemberLoads) {
+        const std::string at = "A member load on member " + std::to_string(load.Member);
+        if (load.Member < 1 || load.Member > members) {
+            fault = "A member load refers to member " + std::to_string(load.Member) +
+                    ", which does not exist.";
+            return true;
+        }
+        if (load.LoadCase < 1 || load.LoadCase > 9) {
+            fault = at + " has load case " + std::to_string(load.LoadCase) +
+                    "; load cases run from 1 to 9.";
+            return true;
+        }
+        if (load.LoadType < 1 || load.LoadType > 5) {
+            fault = at + " has load type " + std::to_string(load.LoadType) +
+                    "; load types run from 1 to 5.";
+            return true;
+        }
+        if (!AllFinite(load.A, load.B, load.Fx1, load.Fx2, load.Fy1, load.Fy2, load.Fz1,
+                       load.Fz2)) {
+            fault = at + " has a value that is not a number.";
+            return true;
+        }
+    }
+    for (int c = 1; c <= 9; ++c)
+        if (!Finite(s.CaseFactors[static_cast<std::size_t>(c)])) {
+            fault = "The factor of load case " + std::to_string(c) + " is not a number.";
+            return true;
+        }
+    if (!Finite(s.DeltaT)) {
+        fault = "The temperature change is not a number.";
+        return true;
+    }
+    return false;
+}
+
+// Reads and clears K(row, row + col); entries beyond the band are 0.
+double TakeBandEntry(TBandMatrix& K, std::size_t bw, std::size_t row, std::size_t col) {
+    if (col >= bw)
+        return 0.0;
+    double& entry = K.At(row, col);
+    const double value = entry;
+    entry = 0.0;
+    return value;
+}
+
+double TakeMatrixEntry(TBandMatrix& K, std::size_t bw, std::size_t i, std::size_t j) {
+    return i < j ? TakeBandEntry(K, bw, i, j - i) : TakeBandEntry(K, bw, j, i - j);
+}
+
+void InitLoadVector(TSolveData& data, const TElementKind& kind) {
+    TStructuur& s = data.Structure;
+    s.Displacements.assign(data.Neq, 0.0);
+    if (!data.K.Allocate(data.Neq, data.Bw))
+        throw std::bad_alloc();
+    for (const TKnoopBelast& load : s.JointLoads) {
+        const double f = s.CaseFactors[static_cast<std::size_t>(load.LoadCase)];
+        if (f == 0)
+            continue;
+        double* block = data.Block(load.Joint);
+        for (int k = 0; k < kind.Dof; ++k)
+            block[k] += f * JointLoadComponent(load, kind.Component[static_cast<std::size_t>(k)]);
+    }
+}
+
+void InitReactions(TSolveData& data, const TElementKind& kind) {
+    for (TSteun& support : data.Structure.Supports) {
+        const double* block = data.Block(support.Joint);
+        for (int k = 0; k < kind.Dof; ++k) {
+            const auto c = static_cast<std::size_t>(kind.Component[static_cast<std::size_t>(k)]);
+            support.Reactions[c] = support.Codes[c] == ' ' ? 0.0 : -block[k];
+        }
+    }
+}
+
+void AddLoadSteps(TSolveData& data, const TElementKind& kind) {
+    TStructuur& s = data.Structure;
+    const int members = s.Members.Count();
+    if (s.OwnWeight)
+        for (int m = 0; m < members; ++m)
+            kind.AddOwnWeight(data, m);
+    for (const TStaafbelast& load : s.MemberLoads) {
+        const double f = s.CaseFactors[static_cast<std::size_t>(load.LoadCase)];
+        if (f != 0)
+            kind.AddMemberLoad(data, load, f);
+    }
+    if (s.DeltaT != 0)
+        for (int m = 0; m < members; ++m)
+            kind.AddTemperature(data, m);
+}
+
+// Code numbers of one end: equation + 1, or 0 for a restrained degree of freedom.
+void EndCodes(const TSolveData& data, const TElementKind& kind, int32_t joint, std::size_t* codes) {
+    const TSteun* support = data.SupportAt(joint);
+    const std::size_t first = data.Equation(joint, 0);
+    for (int k = 0; k < kind.Dof; ++k) {
+        const auto c = static_cast<std::size_t>(kind.Component[static_cast<std::size_t>(k)]);
+        codes[k] = support && support->Codes[c] == 'R' ? 0 : first + static_cast<std::size_t>(k) + 1;
+    }
+}
+
+void Assemble(TSolveData& data, const TElementKind& kind) {
+    const auto& members = data.Structure.Members;
+    const std::size_t n = 2 * static_cast<std::size_t>(kind.Dof);
+    std::array<double, 144> ke{};
+    std::array<std::size_t, 12> codes{};
+    for (int m = 0; m < members.Count(); ++m) {
+        ke.fill(0.0);
+        if (!kind.Stiffness(data, m, ke.data()))
+            continue;
+        data.HasElement[static_cast<std::size_t>(m)] = 1;
+        EndCodes(data, kind, members[m].Joint1, codes.data());
+        EndCodes(data, kind, members[m].Joint2, codes.data() + kind.Dof);
+        for (std::size_t r = 0; r < n; ++r) {
+            const std::size_t ci = codes[r];
+            if (ci == 0)
+                continue;
+            for (std::size_t c = 0; c < n; ++c) {
+                const std::size_t cj = codes[c];
+                if (cj != 0 && cj >= ci)
+                    data.K.At(ci - 1, cj - ci) += ke[r * n + c];
+            }
+        }
+    }
+}
+
+void ApplyPrescribedAndSprings(TSolveData& data, const TElementKind& kind) {
+    TStructuur& s = data.Structure;
+    std::vector<double>& F = s.Displacements;
+    const std::size_t bw = data.Bw;
+    for (const TSteun& support : s.Supports)
+        for (int k = 0; k < kind.Dof; ++k) {
+            const int c = kind.Component[static_cast<std::size_t>(k)];
+            if (!IsTranslation(c) || support.Codes[static_cast<std::size_t>(c)] != 'D')
+                continue;
+            const std::size_t d = data.Equation(support.Joint, static_cast<std::size_t>(k));
+            const double v = support.Values[static_cast<std::size_t>(c)];
+            // Column d moves to the right-hand side; beyond the band it is 0.
+            const std::size_t lo = d + 1 >= bw ? d + 1 - bw : 0;
+            const std::size_t hi = std::min(data.Neq, d + bw);
+            for (std::size_t i = lo; i < hi; ++i)
+                F[i] -= TakeMatrixEntry(data.K, bw, i, d) * v;
+            F[d] = v;
+            std::fill(data.K.Row(d), data.K.Row(d) + bw, 0.0);
+            data.K.At(d, 0) = 1.0;
+        }
+    for (const TSteun& support : s.Supports)
+        for (int k = 0; k < kind.Dof; ++k) {
+            const int c = kind.Component[static_cast<std::size_t>(k)];
+            if (!IsTranslation(c) || support.Codes[static_cast<std::size_t>(c)] != 'S')
+                continue;
+            const std::size_t d = data.Equation(support.Joint, static_cast<std::size_t>(k));
+            data.K.At(d, 0) += support.Values[static_cast<std::size_t>(c)];
+        }
+}
+
+void FixRestrainedRows(TSolveData& data, const TElementKind& kind, bool& Ok) {
+    TStructuur& s = data.Structure;
+    for (const TKnoop& joint : s.Joints) {
+        const TSteun* support = data.SupportAt(joint.Number);
+        if (!support)
+            continue;
+        bool failed = false;
+        for (int k = 0; k < kind.Dof; ++k) {
+            const std::size_t d = data.Equation(joint.Number, static_cast<std::size_t>(k));
+            if (data.K.At(d, 0) != 0.0)
+                continue;
+            const auto c = static_cast<std::size_t>(kind.Component[static_cast<std::size_t>(k)]);
+            if (support->Codes[c] == 'R') {
+                data.K.At(d, 0) = 1.0;
+                s.Displacements[d] = 0;
+            } else {
+                ReportNotStable(s, Ok);
+                failed = true;
+            }
+        }
+        if (failed)
+            return;
+    }
+}
+
+void AddEndForcesAndReactions(TSolveData& data, const TElementKind& kind) {
+    TStructuur& s = data.Structure;
+    const std::size_t dof = static_cast<std::size_t>(kind.Dof);
+    std::array<double, 12> u{};
+    for (int m = 0; m < s.Members.Count(); ++m) {
+        if (!data.HasElement[static_cast<std::size_t>(m)])
+            continue;
+        const TStaaf& member = s.Members[m];
+        const double* b = data.Block(member.Joint1);
+        const double* e = data.Block(member.Joint2);
+        std::copy(b, b + dof, u.begin());
+        std::copy(e, e + dof, u.begin() + static_cast<std::ptrdiff_t>(dof));
+        kind.AddEndForces(data, m, u.data());
+    }
+    std::array<double, 6> global{};
+    for (int m = 0; m < s.Members.Count(); ++m) {
+        if (!data.HasElement[static_cast<std::size_t>(m)] && !kind.ReactionsWithoutElement)
+            continue;
+        const TStaaf& member = s.Members[m];
+        for (int end = 0; end < 2; ++end) {
+            const int32_t joint = end == 0 ? member.Joint1 : member.Joint2;
+            const int index = data.SupportOf[static_cast<std::size_t>(joint - 1)];
+            if (index < 0)
+                continue;
+            TSteun& support = s.Supports[index];
+            kind.EndForcesToGlobal(data, m, end, global.data());
+            for (std::size_t k = 0; k < dof; ++k) {
+                const auto c = static_cast<std::size_t>(kind.Component[k]);
+                const char code = support.Codes[c];
+                if (IsTranslation(static_cast<int>(c)) ? code != ' ' : code == 'R')
+                    support.Reactions[c] += global[k];
+            }
+        }
+    }
+}
+
+void Solve(TSolveData& data, const TElementKind& kind, bool& Ok) {
+    TStructuur& s = data.Structure;
+    const TLibrary& library = data.Library;
+    const std::size_t joints = static_cast<std::size_t>(s.Joints.Count());
+    const std::size_t members = static_cast<std::size_t>(s.Members.Count());
+
+    data.Sections.resize(members);
+    data.Materials.resize(members);
+    for (std::size_t m = 0; m < members; ++m) {
+        const TStaaf& member = s.Members[static_cast<int>(m)];
+        data.Sections[m] = library.Sections.Find(member.SectionName.str());
+        data.Materials[m] = library.Materials.Find(member.MaterialName.str());
+    }
+    std::string fault;
+    if (DataFault(s, data, kind, fault)) {
+        ShowError(fault);
+        Ok = false;
+        s.Calculated = false;
+        return;
+    }
+    data.SupportOf.assign(joints, -1);
+    for (int i = 0; i < s.Supports.Count(); ++i) {
+        int& slot = data.SupportOf[static_cast<std::size_t>(s.Supports[i].Joint - 1)];
+        if (slot < 0)
+            slot = i;
+    }
+
+    int64_t restraints = 0;
+    for (const TSteun& support : s.Supports)
+        for (int k = 0; k < kind.Dof; ++k)
+            if (support.Codes[static_cast<std::size_t>(kind.Component[static_cast<std::size_t>(k)])] !=
+                ' ')
+                ++restraints;
+    if (restraints + int64_t{kind.MemberCountFactor} * static_cast<int64_t>(members) <
+        int64_t{kind.Dof} * static_cast<int64_t>(joints)) {
+        ShowMessage(kind.CountCheckMessage);
+        Ok = false;
+        s.Calculated = false;
+        return;
+    }
+
+    data.Dof = static_cast<std::size_t>(kind.Dof);
+    data.Bw = RenumberForBandwidth(s, kind.Dof);
+    data.Neq = joints * data.Dof;
+    if (data.Bw < 1) {
+        Ok = false;
+        ShowMessage("The structure is not consistent");
+        return;
+    }
+    InitLoadVector(data, kind);
+    InitReactions(data, kind);
+    AddLoadSteps(data, kind);
+    data.HasElement.assign(members, 0);
+    Assemble(data, kind);
+    ApplyPrescribedAndSprings(data, kind);
+
+    Ok = true;
+    FixRestrainedRows(data, kind, Ok);
+    if (Ok)
+        SolveBand(s, data.K, Ok, data.Bw, data.Neq);
+    if (Ok)
+        AddEndForcesAndReactions(data, kind);
+    data.K.Release();
+}
+
+} // namespace
+
+void RunSolver(TStructuur& structure, const TLibrary& library, const TElementKind& kind,
+               bool& Ok) {
+    structure.DofPerJoint = kind.Dof;
+    Ok = false;
+    TSolveData data(structure, library);
+    try {
+        Solve(data, kind, Ok);
+    } catch (const std::bad_alloc&) {
+        data.K.Release();
+        Ok = false;
+        structure.Calculated = false;
+        ShowError("The structure is too large to calculate in the memory available.");
+    } catch (const std::length_error&) {
+        data.K.Release();
+        Ok = false;
+        structure.Calculated = false;
+        ShowError("The structure is too large to calculate in the memory available.");
+    }
+}

@@ -1,0 +1,115 @@
+// The main window: the menu and tool bar that reach every command, the drawing
+// surface, the captions and the closing with its two questions.
+#pragma once
+
+#include <QImage>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QWidget>
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "drawing/Canvas.h"
+#include "model/Kern.h"
+
+class QAction;
+class QMenu;
+class QToolBar;
+class QToolButton;
+class TFormKavelorn;
+
+// The client area: shows the back buffer the main window paints into. Painting
+// happens at once when the view changes, so the joint positions are current
+// when a click arrives; a paint event only copies the buffer.
+class TDrawSurface final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TDrawSurface(TFormKavelorn* form);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    TFormKavelorn* form_;
+};
+
+class TFormKavelorn final : public QMainWindow {
+    Q_OBJECT
+public:
+    using THandler = void (TFormKavelorn::*)();
+
+    explicit TFormKavelorn(QWidget* parent = nullptr);
+    ~TFormKavelorn() override;
+
+    static constexpr const char* StartCaption = "Kavelorn for Windows v 2.04";
+    // The file commands put the file's name after it.
+    static constexpr const char* FileCaption = "Kavelorn for Windows v2.04 - ";
+
+    // The window colour, the ground of the drawing.
+    TColor Color = RGBColor(240, 251, 255);
+    // The rubber band of the mouse zoom; empty when there is none.
+    TRect RubberRect;
+
+    void FormCreate();
+    void InitDrawing();
+    void FormPaint();
+    void FormCloseQuery(bool& canClose);
+
+    // Handlers of the menu and tool bar.
+    void RedrawClick();
+    void HelpClick();
+    void AboutClick();
+    void ExitClick();
+
+    // A caption of the program's own text, or the file caption with a name
+    // from a file dialog (the file system's bytes).
+    void SetCaption(const std::string& text);
+    void SetFileCaption(const std::string& fileName);
+
+    // Menu items and tool buttons by their handler or button name; null when
+    // there is none.
+    QAction* MenuItem(const std::string& name) const;
+    QToolButton* ToolButton(const std::string& name) const;
+    QMenu* DimensionsMenu() const { return dimensions_; }
+    QMenu* TrussMenu() const { return truss_; }
+    QMenu* OwnWeightMenu() const { return ownWeight_; }
+    QToolBar* ToolBar() const { return toolBar_; }
+    TDrawSurface* Surface() const { return surface_; }
+    const QImage& BackBuffer() const { return buffer_; }
+
+    // Runs the handler bound to a command name at the handler's edge; false
+    // when nothing is bound.
+    bool Run(const std::string& name);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class TDrawSurface;
+    void BuildMenu();
+    void BuildToolBar();
+    void ApplyBindings();
+    QAction* AddItem(QMenu* menu, const char* caption, const char* handler,
+                     const QKeySequence& shortcut = {});
+
+    std::map<std::string, QAction*> items_;
+    std::map<std::string, QToolButton*> buttons_;
+    std::map<std::string, std::string> buttonHandlers_;
+    QMenu* dimensions_ = nullptr;
+    QMenu* truss_ = nullptr;
+    QMenu* ownWeight_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    TDrawSurface* surface_ = nullptr;
+    QImage buffer_;
+    bool painting_ = false;
+};
+
+// The one main window of the run.
+extern TFormKavelorn* FormKavelorn;
+
+// The commands that have a handler, by name (handler names of the menu items,
+// as in "OpenClick"). A command without one stays disabled: later work adds
+// its line here and the item comes alive.
+const std::map<std::string, TFormKavelorn::THandler>& CommandBindings();

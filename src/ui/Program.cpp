@@ -1,0 +1,41 @@
+#include "ui/Program.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "platform/Dialogs.h"
+#include "platform/Guard.h"
+#include "platform/QtMessages.h"
+#include "ui/About.h"
+#include "ui/HelpWindow.h"
+#include "ui/Menu.h"
+
+void ShowWindow(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void CreateWindows() {
+    InstallQtMessages();
+    SetHelpViewer([](int32_t context) { HelpWindow().ShowTopic(context); });
+    new TFormKavelorn();
+    // The other windows follow in the order the later ones rely on; each is
+    // created here once and only shown and hidden from then on.
+    FormAbout();
+}
+
+int RunProgram(int argc, char** argv) {
+    TKavelornApplication app(argc, argv);
+    app.setApplicationName("Kavelorn");
+    CreateWindows();
+    // Without a window manager "maximized" means nothing: fill the screen then.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        FormKavelorn->setGeometry(screen->availableGeometry());
+    FormKavelorn->showMaximized();
+    FormKavelorn->FormPaint();
+    const int rc = app.exec();
+    delete FormKavelorn;
+    return rc;
+}

@@ -1,0 +1,91 @@
+// Sections, materials and members for the steel-check tests. Section values in
+// model units (cm2, cm3, cm4, mm); Sy and the web depth as the library derives
+// them.
+#pragma once
+
+#include <string>
+
+#include "model/Kern.h"
+
+namespace checktest {
+
+inline void Derive(TProfiel& s) {
+    const std::string shape = s.Shape.str();
+    double sy;
+    if (shape == "I") {
+        sy = s.Tw * s.Tw * (s.H - 2 * s.Tf) / 8 + s.B * s.B * 2 * s.Tf / 8;
+        s.WebDepth = s.H - 2 * s.Tf - 2 * s.R;
+    } else if (shape == "U") {
+        sy = s.Ey * s.Tf * 2 * s.Ey / 2;
+        s.WebDepth = s.H - 2 * s.Tf - 2 * s.R;
+    } else if (shape == "L") {
+        sy = s.Ey * s.Tf * s.Ey / 2;
+        s.WebDepth = s.H - s.Tf - s.R;
+    } else if (shape == "R") {
+        sy = (s.B / 2 - s.Tw) * (s.B / 2 - s.Tw) * s.Tf + s.H * s.Tw * (s.B / 2 - s.Tw / 2);
+        s.WebDepth = s.H - 3 * s.Tf;
+    } else if (shape == "C") {
+        sy = s.Sx * 1000;
+        s.WebDepth = s.H - 2 * s.Tf;
+    } else if (shape == "T") {
+        sy = s.Tw * s.Tw * (s.H - 2 * s.Tf) / 8 + s.B * s.B * s.Tf / 8;
+        s.WebDepth = s.H - s.Tf - s.R;
+    } else {
+        sy = s.B * s.B * s.H / 8;
+        s.WebDepth = s.H;
+    }
+    s.Sy = sy / 1000;
+}
+
+// IPE 300 as the tables give it.
+inline TProfiel Ipe300(const char* name = "IPE300") {
+    TProfiel s;
+    s.Name = name;
+    s.Ax = 53.8;
+    s.It = 20.1;
+    s.Iy = 603.8;
+    s.Ix = 8356;
+    s.Ex = 150;
+    s.Ey = 75;
+    s.Et = 10.7;
+    s.M = 42.2;
+    s.Wx = 557;
+    s.Wy = 80.5;
+    s.Sx = 314;
+    s.H = 300;
+    s.B = 150;
+    s.Tw = 7.1;
+    s.Tf = 10.7;
+    s.R = 15;
+    s.Shape = "I";
+    s.Fabric = "R";
+    Derive(s);
+    return s;
+}
+
+inline TMateriaal Steel(double fy = 235, const char* name = "S235") {
+    TMateriaal m;
+    m.Name = name;
+    m.E = 21000;
+    m.G = 8100;
+    m.Re = fy;
+    m.Alpha = 12;
+    return m;
+}
+
+inline TStaaf Member(double length, int number = 1) {
+    TStaaf m;
+    m.Number = number;
+    m.Joint1 = 1;
+    m.Joint2 = 2;
+    m.Hinge = '0';
+    m.SectionName = "IPE300";
+    m.MaterialName = "S235";
+    m.CreateParts();
+    m.Length = length;
+    m.BucklingFactor = 1.0;
+    m.SectionClass = 1;
+    return m;
+}
+
+} // namespace checktest

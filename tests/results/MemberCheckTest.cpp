@@ -1,0 +1,293 @@
+#include "results/MemberCheck.h"
+
+#include <gtest/gtest.h>
+
+#include "results/BucklingReductions.h"
+#include "results/SectionClass.h"
+#include "support/TestSupport.h"
+#include "CheckFixture.h"
+
+using namespace checktest;
+
+namespace {
+
+// Worked by hand with pi = 3.1415, E = 21000 kN/cm2, fy = 235 N/mm2:
+// Ncr,z = pi^2 E Iz / L^2 / 10000 = 500.549 kN, lambda_z = sqrt(A fy / Ncr,z / 10)
+// = 1.5893, curve b (alpha 0.34): phi = 1.99909, chi = 0.31136, Nb = chi A fy / 10.
+TEST(FlexuralBuckling, PinnedIpe300ColumnOfFiveMetres) {
+    const TProfiel s = Ipe300();
+    const TMateriaal m = Steel();
+    TStaaf member = Member(5.0);
+    TFlexuralBuckling fb;
+    ASSERT_TRUE(FlexuralBuckling(member, s, m, s.Ax, fb));
+    EXPECT_TRUE(Near(500.549, fb.NcrZ, 1e-5));
+    EXPECT_TRUE(Near(1.5893, fb.LambdaZ, 1e-4));
+    EXPECT_TRUE(Near(0.3114, fb.ChiZ, 2e-4));
+    EXPECT_TRUE(Near(393.65, fb.ChiZ * s.Ax * 235 / 10, 1e-4));
+    // Major axis: Ncr,y = 6927.1 kN, lambda_y = 0.42722, curve a (0.21): chi 0.94548.
+    EXPECT_TRUE(Near(6927.1, fb.NcrY, 1e-5));
+    EXPECT_TRUE(Near(0.42722, fb.LambdaY, 1e-4));
+    EXPECT_TRUE(Near(0.94548, fb.ChiY, 1e-4));
+}
+
+} // namespace
+
+namespace {
+
+struct TCheckSetup {
+    TStructuur structure;
+    TProfiel section = Ipe300();
+    TMateriaal material = Steel();
+    TStaaf member = Member(5.0);
+    TReportLines lines;
+
+    TCheckResult Run(int unitSystem = 1) {
+        lines.clear();
+        return CheckMemberResult(member, section, material, structure, unitSystem, &lines);
+    }
+};
+
+// A beam-column in tension: every line worked by hand.
+// NRd = 53.8 * 235 / 10 = 1264.3; Mpl = 2 * 314 * 235 / 1000 = 147.58;
+// (H - Tf) / Tw = 289.3 / 7.1 = 40.746 < 72 / 1.2 = 60;
+// Av = max(1.2 * 278.6 * 7.1 / 100, 53.8 - (2*150*10.7 - (7.1 + 30) * 10.7) / 100) = 25.6697,
+// VRd = 0.57735 * 25.6697 * 235 / 10 = 348.279; 40 < 0.5 VRd;
+// 0.25 A fy / 10 = 316.075 and 0.5 (H - 2Tf) Tw fy / 1000 = 232.422, both above 200;
+// Iw = Iz ((H - Tf)/20)^2 = 126336.8 cm6, Mcr = 115.723 kNm with C1 = 1,
+// lambda_LT = sqrt(147.58 / 115.723) = 1.12929, alpha_LT 0.21 (H/B = 2): chi_LT = 0.57614,
+// Mb = 85.026; deflection 5 / 0.02 = 250.
+TEST(MemberCheck, JustificationOfATensionMemberWithBending) {
+    TCheckSetup c;
+    c.member.MaxRecord.N = 200;
+    c.member.MaxRecord.Ty = 40;
+    c.member.MaxRecord.Mz = 50;
+    c.member.MaxRecord.DeflectionY = 0.02;
+    const TCheckResult result = c.Run();
+    EXPECT_TRUE(result.Ok);
+    EXPECT_TRUE(result.Checked);
+    const TReportLines expected = {
+        "   200.000  <  1264.300 [kN]  => Tension resistance (plastic resistance): acceptable",
+        "    50.000  <   147.580 [kNm]  => Bending moment resistance major axis: based on full "
+        "plastic section modulus: acceptable",
+        "    40.746 <    60.000  => Shear Buckling does not need to be considered",
+        "    40.000  <   348.279 [kN]  => Plastic shear resistance major axis: acceptable",
+        "Applied shear force < 0.5 plastic shear resistance of the cross-section: no reduced "
+        "moment resistance",
+        "   200.000  <   316.075 [kN]  => no reduction for axial force in the major plastic moment "
+        "resistance necessary  ",
+        "   200.000  <   232.422 [kN]  => no reduction for axial force in the major plastic moment "
+        "resistance necessary  ",
+        "    50.000  <    85.026 [kNm]  => Laterial torsional buckling: acceptable",
+        "   250.000  >  200  => Major axis deflection: acceptable",
+        "   999.000  >  200  => Minor axis deflection: acceptable",
+        " ",
+        "Global result: IPE300 is acceptable",
+    };
+    EXPECT_EQ(expected, c.lines);
+
+    const Tntm& r = c.member.ResistanceRecord;
+    EXPECT_TRUE(Near(1264.3, r.N, 1e-9));
+    EXPECT_TRUE(Near(348.279, r.Ty, 1e-5));
+    EXPECT_TRUE(Near(85.026, r.Mz, 1e-4)); // lowered to the buckling resistance
+    EXPECT_TRUE(Near(2 * 61.9434 * 235 / 1000, r.My, 1e-5));
+    EXPECT_TRUE(Near(0.025, r.DeflectionY, 1e-12));
+    const Tntm& m = c.member.MaxRecord;
+    EXPECT_TRUE(Near(200 / 53.8 * 10, m.SNx, 1e-9));
+    EXPECT_TRUE(Near(50.0 / 628 * 1000, m.SMz, 1e-9));
+    EXPECT_TRUE(Near(40 / 25.6697 * 10, m.STy, 1e-5));
+}
+
+TEST(MemberCheck, VerdictFlipsAtTheResistance) {
+    struct Case {
+        const char* what;
+        double length, n, ty, mx, mz;
+        bool ok;
+    };
+    // Tension NRd = 1264.3; buckling of the 5 m column 393.65 (minor axis);
+    // VRd = 348.279; torsion 0.58 * 235 * 20.1 / 10.7 / 100 = 2.5604 kNm; at 0.5 m
+    // lambda_LT = 0.142 < 0.2, so the full plastic moment 147.58 holds.
+    const Case cases[] = {
+        {"tension below", 5, 1264, 0, 0, 0, true},
+        {"tension above", 5, 1265, 0, 0, 0, false},
+        {"buckling below", 5, -393.6, 0, 0, 0, true},
+        {"buckling above", 5, -393.7, 0, 0, 0, false},
+        {"shear below", 5, 0, 348.2, 0, 0, true},
+        {"shear above", 5, 0, 348.3, 0, 0, false},
+        {"torsion below", 5, 0, 0, 2.560, 0, true},
+        {"torsion above", 5, 0, 0, 2.561, 0, false},
+        {"bending below", 0.5, 0, 0, 0, 147.57, true},
+        {"bending above", 0.5, 0, 0, 0, 147.59, false},
+        {"negative bending above", 0.5, 0, 0, 0, -147.59, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TCheckSetup c;
+        c.member.Length = k.length;
+        c.member.MaxRecord.N = k.n;
+        c.member.MaxRecord.Ty = k.ty;
+        c.member.MaxRecord.Mx = k.mx;
+        c.member.MaxRecord.Mz = k.mz;
+        EXPECT_EQ(k.ok, c.Run().Ok);
+        EXPECT_EQ(k.ok ? "Global result: IPE300 is acceptable"
+                       : "Global result: IPE300 is NOT acceptable",
+                  c.lines.back());
+    }
+}
+
+TEST(MemberCheck, BucklingLinesOfThePinnedColumn) {
+    TCheckSetup c;
+    c.member.MaxRecord.N = -300;
+    ASSERT_TRUE(c.Run().Ok);
+    // Nb,y = 1264.3 * 0.94548 = 1195.37, Nb,z = 393.65; the axial slot keeps the smaller.
+    EXPECT_EQ("   300.000  <  1264.300 [kN]  => Compression resistance: based on: gross "
+              "cross-sectional area acceptable",
+              c.lines[0]);
+    EXPECT_EQ("   300.000  <  1195.367 [kN]  => Compression buckling major axis: acceptable",
+              c.lines[1]);
+    EXPECT_EQ("   300.000  <   393.648 [kN]  => Compression buckling minor axis: acceptable",
+              c.lines[2]);
+    EXPECT_TRUE(Near(393.648, c.member.ResistanceRecord.N, 1e-5));
+}
+
+TEST(MemberCheck, ShortStrutNeedsNoBucklingCheck) {
+    TCheckSetup c;
+    c.member.Length = 0.4; // lambda_z = 1.5893 * 0.4 / 5 = 0.127
+    c.member.MaxRecord.N = -100;
+    ASSERT_TRUE(c.Run().Ok);
+    EXPECT_EQ("Buckling slendereness < 0.2: no buckling calculation required", c.lines[1]);
+}
+
+TEST(MemberCheck, ZeroAxialForceRunsTheCompressionStep) {
+    TCheckSetup c;
+    ASSERT_TRUE(c.Run().Ok);
+    EXPECT_EQ("     0.000  <  1264.300 [kN]  => Compression resistance: based on: gross "
+              "cross-sectional area acceptable",
+              c.lines[0]);
+}
+
+// Tension with bending is checked for the combination too: with N = 1000 kN
+// (n = 0.79095) the criteria ask for the reduction, a = min(0.5, (53.8 - 32.1) / 53.8)
+// = 0.40335 and MN = (1 - n) * 147.58 / (1 - a / 2) = 38.645 kNm < 140.
+TEST(MemberCheck, TensionWithBendingIsCheckedForTheCombination) {
+    TCheckSetup c;
+    c.member.Length = 0.5;
+    c.member.MaxRecord.N = 1000;
+    c.member.MaxRecord.Mz = 140;
+    EXPECT_FALSE(c.Run().Ok);
+    EXPECT_EQ("  1000.000  <   316.075 [kN]  => reduction for axial force in the major plastic "
+              "moment resistance necessary  ",
+              c.lines[2]);
+    EXPECT_EQ("   140.000  <    38.645 [kNm]  => design moment should be less then reduced moment "
+              "capacity: NOT aceptable",
+              c.lines[4]);
+    EXPECT_TRUE(Near(38.645, c.member.ResistanceRecord.Mz, 1e-4));
+
+    c.member.MaxRecord.N = 100; // below every criterion: no reduction
+    EXPECT_TRUE(c.Run().Ok);
+}
+
+TEST(MemberCheck, DeflectionLinesDoNotDecide) {
+    TCheckSetup c;
+    c.member.MaxRecord.DeflectionY = 0.025; // exactly L / 200
+    c.member.MaxRecord.DeflectionZ = -0.03;
+    EXPECT_TRUE(c.Run().Ok);
+    const std::size_t n = c.lines.size();
+    EXPECT_EQ("   200.000  >  200  => Major axis deflection: acceptable", c.lines[n - 4]);
+    EXPECT_EQ("   166.667  >  200  => Minor axis deflection: NOT aceptable", c.lines[n - 3]);
+}
+
+TEST(MemberCheck, TurnedSectionAndRecordsRestored) {
+    TCheckSetup c;
+    c.member.Angle = 90;
+    c.member.MaxRecord.Tz = 100; // along the web once turned
+    c.member.MaxRecord.My = 20;
+    EXPECT_TRUE(c.Run().Ok);
+    const Tntm& m = c.member.MaxRecord;
+    EXPECT_EQ(0.0, m.Ty);
+    EXPECT_EQ(100.0, m.Tz);
+    EXPECT_EQ(20.0, m.My);
+    EXPECT_EQ(0.0, m.Mz);
+    // Ty' = -Tz: the major shear area carries it; Mz' = My.
+    EXPECT_TRUE(Near(348.279, c.member.ResistanceRecord.Ty, 1e-5));
+    EXPECT_TRUE(Near(-100 / 25.6697 * 10, m.STy, 1e-5));
+    EXPECT_TRUE(Near(20.0 / 628 * 1000, m.SMz, 1e-6));
+}
+
+TEST(MemberCheck, ReportChangesNothingElse) {
+    TCheckSetup a, b;
+    for (TCheckSetup* c : {&a, &b}) {
+        c->member.MaxRecord.N = -250;
+        c->member.MaxRecord.Mz = 60;
+        c->member.MaxRecord.My = 5;
+        c->member.MaxRecord.Ty = 30;
+        c->member.EndForces[5] = -60;
+        c->member.EndForces[11] = 30;
+    }
+    const TCheckResult withReport = a.Run();
+    const bool without = CheckMember(b.member, b.section, b.material, b.structure, 1);
+    EXPECT_EQ(withReport.Ok, without);
+    for (int i = 0; i < Tntm::Count; ++i) {
+        EXPECT_EQ(a.member.ResistanceRecord.At(i), b.member.ResistanceRecord.At(i));
+        EXPECT_EQ(a.member.MaxRecord.At(i), b.member.MaxRecord.At(i));
+    }
+}
+
+TEST(MemberCheck, ZeroValuesAreNotChecked) {
+    struct Case {
+        const char* what;
+        void (*spoil)(TProfiel&, TMateriaal&);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"Wy", [](TProfiel& s, TMateriaal&) { s.Wy = 0; },
+         "section IPE300 contains zero values (Wy)."},
+        {"area and torsion", [](TProfiel& s, TMateriaal&) { s.Ax = 0; s.It = 0; },
+         "section IPE300 contains zero values (Ax, It)."},
+        {"thickness", [](TProfiel& s, TMateriaal&) { s.Tf = 0; },
+         "section IPE300 contains zero values (Tf)."},
+        {"yield stress", [](TProfiel&, TMateriaal& m) { m.Re = 0; },
+         "material S235 contains zero values (yield stress)."},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TCheckSetup c;
+        k.spoil(c.section, c.material);
+        c.member.MaxRecord.N = -10;
+        const TCheckResult r = c.Run();
+        EXPECT_FALSE(r.Ok);
+        EXPECT_FALSE(r.Checked);
+        EXPECT_EQ(k.reason, r.Reason);
+        const TReportLines expected = {std::string("Not checked: ") + k.reason, " ",
+                                       "Global result: IPE300 is not checked"};
+        EXPECT_EQ(expected, c.lines);
+        EXPECT_FALSE(CheckMember(c.member, c.section, c.material, c.structure, 1));
+    }
+}
+
+// With Ix raised to 45000 cm4 the torsional buckling force of the 5 m member,
+// (pi^2 E Iw / (100 L)^2 + G It) A / (Ix + Iz) = 267543.6 * 53.8 / 45603.8 = 315.627 kN,
+// is below the axial force of 350 kN, where CmLT has no value.
+TEST(MemberCheck, AxialForceBeyondTorsionalBucklingIsNotChecked) {
+    TCheckSetup c;
+    c.section.Ix = 45000;
+    c.member.MaxRecord.N = -350;
+    c.member.MaxRecord.Mz = 10;
+    const TCheckResult r = c.Run();
+    EXPECT_FALSE(r.Ok);
+    EXPECT_FALSE(r.Checked);
+    EXPECT_EQ("the axial force reaches the elastic torsional buckling force 315.627 [kN].",
+              r.Reason);
+    EXPECT_EQ("Global result: IPE300 is not checked", c.lines.back());
+}
+
+TEST(MemberCheck, UnitCaptions) {
+    const int systems[] = {1, 2, 3, 4, 5, 6};
+    const char* forces[] = {"[kN]", "[kN]", "[Kip]", "[Kip]", "[kg]", "[kg]"};
+    const char* moments[] = {"[kNm]", "[kNm]", "[Kip-ft]", "[Kip-ft]", "[kgm]", "[kgm]"};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(forces[i], ForceUnitCaption(systems[i]));
+        EXPECT_EQ(moments[i], MomentUnitCaption(systems[i]));
+    }
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+// Helpers for the window tests: a Qt application for the whole test program,
+// a dialog recorder that answers every modal question, and a working folder of
+// the test's own.
+#pragma once
+
+#include <QApplication>
+#include <QImage>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Dialogs.h"
+
+// The one QApplication of the test program (offscreen under CTest).
+QApplication& TestApplication();
+
+// Answers every modal dialog from queues and records what was asked, in order.
+class TRecordingDialogs final : public TDialogs {
+public:
+    struct TCall {
+        std::string Kind; // "info", "yesno", "error", "open", "save", "color", "print",
+                          // "printersetup", "printimage", "textprinter", "help", "beep"
+        std::string Text; // message text, or the filter of a file dialog
+        TFileDialogSettings File;
+        int32_t Context = 0;
+        int32_t HelpContextWhileAsked = 0; // HelpContextId when the dialog was shown
+    };
+
+    std::vector<TCall> Calls;
+    std::deque<bool> YesNoAnswers; // empty: answers DefaultYesNo
+    bool DefaultYesNo = false;
+    // File dialogs: empty name means Cancel.
+    std::deque<std::string> FileAnswers;
+    bool PrintConfirmed = true;
+    int PrintCopies = 1;
+    std::vector<std::string> PrintedLines;
+    std::vector<QImage> PrintedImages;
+
+    TRecordingDialogs() { SetDialogs(this); }
+    ~TRecordingDialogs() override { SetDialogs(nullptr); }
+
+    std::vector<std::string> Texts(const std::string& kind) const;
+    std::vector<std::string> Kinds() const;
+
+    void Information(const std::string& text) override;
+    bool YesNo(const std::string& text) override;
+    void RunTimeError(const std::string& text) override;
+    bool OpenFile(const TFileDialogSettings& settings, std::string& chosen) override;
+    bool SaveFile(const TFileDialogSettings& settings, std::string& chosen) override;
+    bool ChooseColor(TColor& color) override;
+    bool Print(int& copies) override;
+    bool PrinterSetup() override;
+    void PrintImage(const QImage& image, bool landscape) override;
+    std::unique_ptr<TTextPrinter> OpenTextPrinter() override;
+    void Help(int32_t context) override;
+    void Beep() override;
+
+private:
+    TCall& Record(const std::string& kind, const std::string& text);
+    bool AnswerFile(const char* kind, const TFileDialogSettings& settings, std::string& chosen);
+};
+
+// Makes a fresh empty folder the working folder for the test's lifetime.
+class TScratchFolder {
+public:
+    TScratchFolder();
+    ~TScratchFolder();
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+    std::filesystem::path previous_;
+};
