@@ -10,7 +10,7 @@ struct TBending {
     double p, qb, qe, rb, re, rbe;
 };
 
-bool BendingOf(char hinge, const TRaam2Stiffness &k, TBending &b) {
+bool BendingOf(char hinge, const TRaam2Stiffness& k, TBending& b) {
     switch (hinge) {
     case '0':
         b = {k.k4, k.k3, k.k3, 2 * k.k2, 2 * k.k2, k.k2};
@@ -31,8 +31,8 @@ bool BendingOf(char hinge, const TRaam2Stiffness &k, TBending &b) {
 
 } // namespace
 
-TRaam2Stiffness Raam2Stiffness(const TStaaf &member, const TProfiel &section,
-                               const TMateriaal &material) {
+TRaam2Stiffness Raam2Stiffness(const TStaaf& member, const TProfiel& section,
+                               const TMateriaal& material) {
     const double L = member.Length;
     const double E = material.E;
     const double I = RotatedInertiaZ(section.Ix, section.Iy, member.Angle);
@@ -48,8 +48,8 @@ bool Raam2HingeDefined(char hinge) {
     return hinge == '0' || hinge == 'B' || hinge == 'E' || hinge == '2';
 }
 
-bool Raam2ElementMatrix(char hinge, double c, double s, const TRaam2Stiffness &k,
-                        TRaam2Matrix &ke) {
+bool Raam2ElementMatrix(char hinge, double c, double s, const TRaam2Stiffness& k,
+                        TRaam2Matrix& ke) {
     TBending b;
     if (!BendingOf(hinge, k, b))
         return false;
@@ -82,8 +82,8 @@ bool Raam2ElementMatrix(char hinge, double c, double s, const TRaam2Stiffness &k
     return true;
 }
 
-void Raam2AddEndForces(char hinge, double c, double s, const TRaam2Stiffness &k,
-                       const TRaam2Vector &d, std::array<double, 12> &f) {
+void Raam2AddEndForces(char hinge, double c, double s, const TRaam2Stiffness& k,
+                       const TRaam2Vector& d, std::array<double, 12>& f) {
     if (!Raam2HingeDefined(hinge))
         return;
     const double dx = d[3] - d[0];

@@ -17,8 +17,8 @@ struct TRaam2Stiffness {
 };
 
 // I for bending in the frame plane is the section's Ix turned by the member's angle.
-TRaam2Stiffness Raam2Stiffness(const TStaaf &member, const TProfiel &section,
-                               const TMateriaal &material);
+TRaam2Stiffness Raam2Stiffness(const TStaaf& member, const TProfiel& section,
+                               const TMateriaal& material);
 
 bool Raam2HingeDefined(char hinge);
 
@@ -29,10 +29,10 @@ using TRaam2Vector = std::array<double, 6>;
 // The full symmetric element matrix in global axes. A released end keeps 1.0
 // kNm/rad on its joint's rotation so that a joint where every member is hinged
 // still has a diagonal. False, and ke untouched, for an unknown hinge code.
-bool Raam2ElementMatrix(char hinge, double c, double s, const TRaam2Stiffness &k, TRaam2Matrix &ke);
+bool Raam2ElementMatrix(char hinge, double c, double s, const TRaam2Stiffness& k, TRaam2Matrix& ke);
 
 // Adds the stiffness response to the member's end forces (member axes, forces the
 // joints exert on the member); released end moments are set to 0. d holds the
 // end displacements in global axes. An unknown hinge code adds nothing.
-void Raam2AddEndForces(char hinge, double c, double s, const TRaam2Stiffness &k,
-                       const TRaam2Vector &d, std::array<double, 12> &endForces);
+void Raam2AddEndForces(char hinge, double c, double s, const TRaam2Stiffness& k,
+                       const TRaam2Vector& d, std::array<double, 12>& endForces);

@@ -18,7 +18,7 @@ struct TPlane {
     double M1 = 0, M2 = 0; // fixed-end moments of the rigid member
 };
 
-bool PlaneShares(double L, const TRaam2Load &q, TPlane &r) {
+bool PlaneShares(double L, const TRaam2Load& q, TPlane& r) {
     const double a = q.A, b = q.B, T1 = q.T1;
     switch (q.Type) {
     case 1: {
@@ -67,7 +67,7 @@ bool PlaneShares(double L, const TRaam2Load &q, TPlane &r) {
     }
 }
 
-double AxialShare(double L, const TRaam2Load &q) {
+double AxialShare(double L, const TRaam2Load& q) {
     switch (q.Type) {
     case 1:
         return q.A1 / 2;
@@ -84,7 +84,7 @@ double AxialShare(double L, const TRaam2Load &q) {
 
 } // namespace
 
-bool Raam2LoadShares(char hinge, double L, const TRaam2Load &load, TRaam2Shares &shares) {
+bool Raam2LoadShares(char hinge, double L, const TRaam2Load& load, TRaam2Shares& shares) {
     TPlane p;
     if (!PlaneShares(L, load, p))
         return false;
@@ -118,7 +118,7 @@ bool Raam2LoadShares(char hinge, double L, const TRaam2Load &load, TRaam2Shares 
 }
 
 bool Raam2OwnWeightShares(char hinge, double w, double L, double c, double s,
-                          TRaam2Shares &shares) {
+                          TRaam2Shares& shares) {
     const double W = w * L;
     TRaam2Load uniform;
     uniform.Type = 3;
@@ -130,8 +130,8 @@ bool Raam2OwnWeightShares(char hinge, double w, double L, double c, double s,
     return true;
 }
 
-void Raam2ApplyShares(const TRaam2Shares &r, char hinge, double c, double s, double *fBegin,
-                      double *fEnd, std::array<double, 12> &endForces) {
+void Raam2ApplyShares(const TRaam2Shares& r, char hinge, double c, double s, double* fBegin,
+                      double* fEnd, std::array<double, 12>& endForces) {
     fBegin[0] += r.Nb * c - r.Vb * s;
     fBegin[1] += r.Nb * s + r.Vb * c;
     fBegin[2] += r.Mb;
@@ -148,12 +148,12 @@ void Raam2ApplyShares(const TRaam2Shares &r, char hinge, double c, double s, dou
     }
 }
 
-double ThermalForce(const TProfiel &section, const TMateriaal &material, double deltaT) {
+double ThermalForce(const TProfiel& section, const TMateriaal& material, double deltaT) {
     return 1e-6 * material.Alpha * deltaT * section.Ax * material.E;
 }
 
-void Raam2ApplyTemperature(double w, double c, double s, double *fBegin, double *fEnd,
-                           std::array<double, 12> &endForces) {
+void Raam2ApplyTemperature(double w, double c, double s, double* fBegin, double* fEnd,
+                           std::array<double, 12>& endForces) {
     fBegin[0] -= w * c;
     fBegin[1] -= w * s;
     fEnd[0] += w * c;

@@ -27,22 +27,22 @@ struct TRaam2Load {
 };
 
 // False for a hinge code or load type outside the model: no shares.
-bool Raam2LoadShares(char hinge, double L, const TRaam2Load &load, TRaam2Shares &shares);
+bool Raam2LoadShares(char hinge, double L, const TRaam2Load& load, TRaam2Shares& shares);
 
 // Own weight w (kN/m, negative: downward) of a member with direction (c, s).
-bool Raam2OwnWeightShares(char hinge, double w, double L, double c, double s, TRaam2Shares &shares);
+bool Raam2OwnWeightShares(char hinge, double w, double L, double c, double s, TRaam2Shares& shares);
 
 // Adds the shares to the load vector (global axes) at the three equations of each
 // end, and their negatives to the fixed-end forces; a member hinged at both ends
 // keeps no end moments.
-void Raam2ApplyShares(const TRaam2Shares &shares, char hinge, double c, double s, double *fBegin,
-                      double *fEnd, std::array<double, 12> &endForces);
+void Raam2ApplyShares(const TRaam2Shares& shares, char hinge, double c, double s, double* fBegin,
+                      double* fEnd, std::array<double, 12>& endForces);
 
 // Axial force (kN) that holds a member of this section and material at its length
 // under the temperature change deltaT (K); positive for heating.
-double ThermalForce(const TProfiel &section, const TMateriaal &material, double deltaT);
+double ThermalForce(const TProfiel& section, const TMateriaal& material, double deltaT);
 
 // The thermal force w pushes the joints apart along the member; the member keeps
 // it as compression.
-void Raam2ApplyTemperature(double w, double c, double s, double *fBegin, double *fEnd,
-                           std::array<double, 12> &endForces);
+void Raam2ApplyTemperature(double w, double c, double s, double* fBegin, double* fEnd,
+                           std::array<double, 12>& endForces);

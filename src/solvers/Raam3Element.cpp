@@ -11,10 +11,10 @@ struct TTerm {
 };
 
 // ke block = R^T k_block R, with k_block given by its few non-zero terms.
-void AddBlock(TRaam3Matrix &ke, int row0, int col0, const TRotation &R, const TTerm *terms,
+void AddBlock(TRaam3Matrix& ke, int row0, int col0, const TRotation& R, const TTerm* terms,
               int count) {
     for (int t = 0; t < count; ++t) {
-        const TTerm &term = terms[t];
+        const TTerm& term = terms[t];
         if (term.value == 0)
             continue;
         for (int i = 0; i < 3; ++i) {
@@ -42,7 +42,7 @@ struct THingeFactors {
 
 } // namespace
 
-void Raam3LoadToLocal(const TRotation &r, char axes, double &x, double &y, double &z) {
+void Raam3LoadToLocal(const TRotation& r, char axes, double& x, double& y, double& z) {
     if (axes != 'G')
         return;
     const double gx = x, gy = y, gz = z;
@@ -51,15 +51,15 @@ void Raam3LoadToLocal(const TRotation &r, char axes, double &x, double &y, doubl
     z = r[2][0] * gx + r[2][2] * gz;
 }
 
-void Raam3LocalToGlobal(const TRotation &r, double &x, double &y, double &z) {
+void Raam3LocalToGlobal(const TRotation& r, double& x, double& y, double& z) {
     const double lx = x, ly = y, lz = z;
     x = r[0][0] * lx + r[1][0] * ly + r[2][0] * lz;
     y = r[0][1] * lx + r[1][1] * ly;
     z = r[0][2] * lx + r[1][2] * ly + r[2][2] * lz;
 }
 
-TRaam3Stiffness Raam3Stiffness(const TStaaf &member, const TProfiel &section,
-                               const TMateriaal &material) {
+TRaam3Stiffness Raam3Stiffness(const TStaaf& member, const TProfiel& section,
+                               const TMateriaal& material) {
     const double L = member.Length;
     const double E = material.E;
     const double iz = RotatedInertiaZ(section.Ix, section.Iy, member.Angle);
@@ -78,8 +78,8 @@ TRaam3Stiffness Raam3Stiffness(const TStaaf &member, const TProfiel &section,
     return k;
 }
 
-bool Raam3ElementMatrix(const TStaaf &member, const TRotation &r, const TRaam3Stiffness &k,
-                        TRaam3Matrix &ke) {
+bool Raam3ElementMatrix(const TStaaf& member, const TRotation& r, const TRaam3Stiffness& k,
+                        TRaam3Matrix& ke) {
     const char hinge = member.Hinge;
     TRaam3Matrix g{};
     if (hinge == '2') {
@@ -131,7 +131,7 @@ bool Raam3ElementMatrix(const TStaaf &member, const TRotation &r, const TRaam3St
     default:
         return false;
     }
-    const TRotation &R = r;
+    const TRotation& R = r;
     // Blocks: 0 begin translations, 3 begin rotations, 6 end translations, 9 end rotations.
     const TTerm tt[] = {{0, 0, k.EA}, {1, 1, k12z}, {2, 2, k12y}};
     const TTerm ttCross[] = {{0, 0, -k.EA}, {1, 1, -k12z}, {2, 2, -k12y}};
@@ -167,8 +167,8 @@ bool Raam3ElementMatrix(const TStaaf &member, const TRotation &r, const TRaam3St
     return true;
 }
 
-void Raam3AddEndForces(char hinge, const TRotation &r, const TRaam3Stiffness &k,
-                       const TRaam3Vector &d, std::array<double, 12> &f) {
+void Raam3AddEndForces(char hinge, const TRotation& r, const TRaam3Stiffness& k,
+                       const TRaam3Vector& d, std::array<double, 12>& f) {
     if (hinge != '0' && hinge != 'B' && hinge != 'E' && hinge != '2')
         return;
     double u[12];

@@ -57,13 +57,13 @@ TPlane LineShares(int type, double L, double a, double b, double p, double p2) {
 }
 
 // A concentrated moment m at a: the fixed-end moments are the same in both planes.
-void MomentMoments(double L, double a, double m, double &m1, double &m2) {
+void MomentMoments(double L, double a, double m, double& m1, double& m2) {
     m1 = m * (L - a) * (L - 3 * a) / Sq(L);
     m2 = m * a * (3 * a - 2 * L) / Sq(L);
 }
 
 // The released end's moment is carried over to the held end by half.
-void ApplyHinge(char hinge, double m1, double m2, double &h1, double &h2) {
+void ApplyHinge(char hinge, double m1, double m2, double& h1, double& h2) {
     switch (hinge) {
     case '0':
         h1 = m1, h2 = m2;
@@ -82,7 +82,7 @@ void ApplyHinge(char hinge, double m1, double m2, double &h1, double &h2) {
 
 } // namespace
 
-bool Raam3LoadShares(char hinge, double L, const TRaam3Load &q, TRaam3Shares &s) {
+bool Raam3LoadShares(char hinge, double L, const TRaam3Load& q, TRaam3Shares& s) {
     if (hinge != '0' && hinge != 'B' && hinge != 'E' && hinge != '2')
         return false;
     if (q.Type < 1 || q.Type > 5)
@@ -150,8 +150,8 @@ bool Raam3LoadShares(char hinge, double L, const TRaam3Load &q, TRaam3Shares &s)
     return true;
 }
 
-bool Raam3OwnWeightShares(char hinge, const TRotation &r, double q, double L,
-                          TRaam3Shares &shares) {
+bool Raam3OwnWeightShares(char hinge, const TRotation& r, double q, double L,
+                          TRaam3Shares& shares) {
     TRaam3Load uniform;
     uniform.Type = 3;
     uniform.P = {0, q, 0};
@@ -159,17 +159,17 @@ bool Raam3OwnWeightShares(char hinge, const TRotation &r, double q, double L,
     return Raam3LoadShares(hinge, L, uniform, shares);
 }
 
-void Raam3ApplyShares(const TRaam3Shares &s, char hinge, const TRotation &r, double *fBegin,
-                      double *fEnd, std::array<double, 12> &endForces) {
+void Raam3ApplyShares(const TRaam3Shares& s, char hinge, const TRotation& r, double* fBegin,
+                      double* fEnd, std::array<double, 12>& endForces) {
     const bool moments = hinge != '2';
     for (std::size_t i = 0; i < 12; ++i) {
         const bool isMoment = (i % 6) >= 3;
         if (!isMoment || moments)
             endForces[i] -= s[i];
     }
-    double *ends[2] = {fBegin, fEnd};
+    double* ends[2] = {fBegin, fEnd};
     for (std::size_t e = 0; e < 2; ++e) {
-        double *f = ends[e];
+        double* f = ends[e];
         double x = s[6 * e], y = s[6 * e + 1], z = s[6 * e + 2];
         Raam3LocalToGlobal(r, x, y, z);
         f[0] += x, f[1] += y, f[2] += z;
@@ -181,8 +181,8 @@ void Raam3ApplyShares(const TRaam3Shares &s, char hinge, const TRotation &r, dou
     }
 }
 
-void Raam3ApplyTemperature(double w, double cx, double cy, double cz, double *fBegin, double *fEnd,
-                           std::array<double, 12> &endForces) {
+void Raam3ApplyTemperature(double w, double cx, double cy, double cz, double* fBegin, double* fEnd,
+                           std::array<double, 12>& endForces) {
     fBegin[0] -= w * cx;
     fBegin[1] -= w * cy;
     fBegin[2] -= w * cz;

@@ -20,18 +20,18 @@ struct TRaam3Load {
 };
 
 // False for a hinge code or load type outside the model: no shares.
-bool Raam3LoadShares(char hinge, double L, const TRaam3Load &load, TRaam3Shares &shares);
+bool Raam3LoadShares(char hinge, double L, const TRaam3Load& load, TRaam3Shares& shares);
 
 // Own weight q (kN/m, negative: downward along global y).
-bool Raam3OwnWeightShares(char hinge, const TRotation &r, double q, double L, TRaam3Shares &shares);
+bool Raam3OwnWeightShares(char hinge, const TRotation& r, double q, double L, TRaam3Shares& shares);
 
 // Adds the shares to the load vector (global axes, six equations at each end) and
 // their negatives to the fixed-end forces; a member hinged at both ends passes no
 // moments to its joints.
-void Raam3ApplyShares(const TRaam3Shares &shares, char hinge, const TRotation &r, double *fBegin,
-                      double *fEnd, std::array<double, 12> &endForces);
+void Raam3ApplyShares(const TRaam3Shares& shares, char hinge, const TRotation& r, double* fBegin,
+                      double* fEnd, std::array<double, 12>& endForces);
 
 // The thermal force w (kN) pushes the joints apart along (cx, cy, cz); the member
 // keeps it as compression.
-void Raam3ApplyTemperature(double w, double cx, double cy, double cz, double *fBegin, double *fEnd,
-                           std::array<double, 12> &endForces);
+void Raam3ApplyTemperature(double w, double cx, double cy, double cz, double* fBegin, double* fEnd,
+                           std::array<double, 12>& endForces);

@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr double E = 21000;   // kN/cm2
-constexpr double Ax = 53.8;   // cm2
-constexpr double Ix = 8356;   // cm4
-constexpr double Iy = 603.8;  // cm4
-constexpr double Mass = 42.2; // kg/m
+constexpr double E = 21000;           // kN/cm2
+constexpr double Ax = 53.8;           // cm2
+constexpr double Ix = 8356;           // cm4
+constexpr double Iy = 603.8;          // cm4
+constexpr double Mass = 42.2;         // kg/m
 constexpr double EI = E * Ix / 10000; // kNm2
 
 // A plane frame built in memory and calculated as the Calculate command does.
@@ -112,8 +112,12 @@ public:
     double U(int joint, int k) const {
         return S.Displacements.at(static_cast<std::size_t>((S.Joints.SeqOf(joint) - 1) * 3 + k));
     }
-    const std::array<double, 12>& Ends(int member) const { return S.Members.Member(member).EndForces; }
-    double R(int supportIndex, int k) const { return S.Supports[supportIndex].Reactions[static_cast<std::size_t>(k)]; }
+    const std::array<double, 12>& Ends(int member) const {
+        return S.Members.Member(member).EndForces;
+    }
+    double R(int supportIndex, int k) const {
+        return S.Supports[supportIndex].Reactions[static_cast<std::size_t>(k)];
+    }
 };
 
 // Resultant of forces and moments about the origin.
@@ -175,6 +179,14 @@ TResultant AppliedLoads(const TPlaneFrame& f) {
             const double L = std::hypot(q.X - p.X, q.Y - p.Y);
             r.Force((p.X + q.X) / 2, (p.Y + q.Y) / 2, 0, -Mass * 9.81 / 1000 * L);
         }
+    // Every released end keeps 1.0 kNm/rad on its joint's rotation: a spring to the
+    // ground that takes -1.0 x rz from the joint.
+    for (const TStaaf& m : s.Members) {
+        if (m.Hinge == 'B' || m.Hinge == '2')
+            r.Mz -= f.U(m.Joint1, 2);
+        if (m.Hinge == 'E' || m.Hinge == '2')
+            r.Mz -= f.U(m.Joint2, 2);
+    }
     return r;
 }
 
@@ -188,7 +200,8 @@ TResultant Reactions(const TPlaneFrame& f) {
     return r;
 }
 
-// The reactions hold the factored loads in equilibrium.
+// The reactions hold the factored loads, and the unit springs of released ends,
+// in equilibrium.
 void ExpectEquilibrium(const TPlaneFrame& f) {
     const TResultant p = AppliedLoads(f), r = Reactions(f);
     EXPECT_TRUE(Near(-p.Fx, r.Fx, 1e-8, 1e-8)) << "sum of x forces";
@@ -249,11 +262,14 @@ TEST(PlaneFrame, CantileverWithTipLoad) {
 }
 
 // A cantilever of 4 m carries, through a hinge at its tip, a 6 m beam on a roller
-// with a uniform load q: the beam hands q L2 / 2 to the tip, which deflects by
-// (q L2 / 2) L1^3 / 3EI. Built both ways round so that both one-end hinge codes
-// are used.
-TEST(PlaneFrame, HingedBeamOnACantileverTip) {
+// with a uniform load q: the beam hands q L2 / 2 to the tip. The beam's released
+// end keeps 1.0 kNm/rad on the tip's rotation, so the tip is the cantilever's end
+// with that spring: K = [12EI/L^3, -6EI/L^2; -6EI/L^2, 4EI/L + 1]. Built both ways
+// round so that both one-end hinge codes are used.
+TEST(PlaneFrame, HingedBeamOnACantileverTipWithUnitRotationalStiffnessAtTheHinge) {
     const double L1 = 4, L2 = 6, q = -5, V = q * L2 / 2;
+    const double k11 = 12 * EI / (L1 * L1 * L1), k12 = 6 * EI / (L1 * L1), k22 = 4 * EI / L1 + 1;
+    const double v = V * k22 / (k11 * k22 - k12 * k12);
     for (bool mirrored : {false, true}) {
         SCOPED_TRACE(mirrored ? "hinge at the end of the beam" : "hinge at the begin of the beam");
         TPlaneFrame f;
@@ -267,14 +283,15 @@ TEST(PlaneFrame, HingedBeamOnACantileverTip) {
         f.MemberLoad(2, 3, 'L', 0, 0, 0, q);
         ASSERT_TRUE(f.Solve());
         EXPECT_EQ(mirrored ? 'E' : 'B', f.S.Members.Member(2).Hinge);
-        EXPECT_TRUE(Near(V * L1 * L1 * L1 / (3 * EI), f.U(tip, 1), 1e-8));
+        const double theta = sign * k12 * v / k22;
+        EXPECT_TRUE(Near(v, f.U(tip, 1), 1e-9));
+        EXPECT_TRUE(Near(theta, f.U(tip, 2), 1e-9));
         EXPECT_TRUE(Near(-V, f.R(1, 1), 1e-9));
         EXPECT_TRUE(Near(-V, f.R(0, 1), 1e-9));
-        EXPECT_TRUE(Near(-sign * V * L1, f.R(0, 5), 1e-9));
-        // the beam's moment at the hinge is 0, at the cantilever's tip too
-        const auto& beam = f.Ends(2);
-        EXPECT_EQ(0, mirrored ? beam[11] : beam[5]);
-        EXPECT_TRUE(Near(0, mirrored ? f.Ends(1)[5] : f.Ends(1)[11], 0, 1e-9));
+        EXPECT_TRUE(Near(-sign * V * L1 + theta, f.R(0, 5), 1e-9));
+        // the beam takes no moment at the hinge; the cantilever only the spring's
+        EXPECT_EQ(0, mirrored ? f.Ends(2)[11] : f.Ends(2)[5]);
+        EXPECT_TRUE(Near(-theta, mirrored ? f.Ends(1)[5] : f.Ends(1)[11], 1e-9));
         ExpectEquilibrium(f);
     }
 }
@@ -463,9 +480,8 @@ TEST(PlaneFrame, SimpleBeamReactionsForEveryHingeLoadTypeAndAxes) {
         double a, b, fx1, fy1, fz1, fx2, fy2;
     };
     const Load loads[] = {
-        {1, 1.5, 0, 3, -10, 0, 0, 0},  {2, 2, 0, 0, 0, 7, 0, 0},
-        {3, 0, 0, 1, -4, 0, 0, 0},     {4, 1.2, 0, -1, -6, 0, 0, 0},
-        {5, 1, 3, 2, -10, 0, -1, -20},
+        {1, 1.5, 0, 3, -10, 0, 0, 0}, {2, 2, 0, 0, 0, 7, 0, 0},      {3, 0, 0, 1, -4, 0, 0, 0},
+        {4, 1.2, 0, -1, -6, 0, 0, 0}, {5, 1, 3, 2, -10, 0, -1, -20},
     };
     for (char hinge : {'0', 'B', 'E', '2'})
         for (char axes : {'L', 'G'})
@@ -499,13 +515,13 @@ TEST(PlaneFrame, SimpleBeamReactionsForEveryHingeLoadTypeAndAxes) {
 
 // A portal held at both feet with the loaded beam between its column heads: the
 // reactions balance every load type, in both axes, for every hinge code of the beam.
-TEST(PlaneFrame, PortalReactionsBalanceEveryLoadForEveryHinge) {
+TEST(PlaneFrame, PortalReactionsAndUnitSpringsOfReleasedEndsBalanceEveryLoad) {
     struct Load {
         int type;
         double a, b, fx1, fy1, fz1, fx2, fy2;
     };
     const Load loads[] = {
-        {1, 2, 0, 5, -12, 0, 0, 0}, {2, 1, 0, 0, 0, -9, 0, 0},  {3, 0, 0, 2, -3, 0, 0, 0},
+        {1, 2, 0, 5, -12, 0, 0, 0}, {2, 1, 0, 0, 0, -9, 0, 0},    {3, 0, 0, 2, -3, 0, 0, 0},
         {4, 2, 0, 1, -5, 0, 0, 0},  {5, 0.5, 4, 1, -2, 0, 3, -8},
     };
     for (char hinge : {'0', 'B', 'E', '2'})

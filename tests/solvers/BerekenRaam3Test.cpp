@@ -91,8 +91,8 @@ public:
         l.Mx = moment[0], l.My = moment[1], l.Mz = moment[2];
         S.JointLoads.Add(l);
     }
-    TStaafbelast& MemberLoad(int member, int type, char axes, double a, double b, V3 p1,
-                             V3 p2 = {}, int loadCase = 1) {
+    TStaafbelast& MemberLoad(int member, int type, char axes, double a, double b, V3 p1, V3 p2 = {},
+                             int loadCase = 1) {
         TStaafbelast l;
         l.Member = member;
         l.LoadCase = loadCase;
@@ -126,7 +126,7 @@ public:
     double R(int supportIndex, int k) const {
         return S.Supports[supportIndex].Reactions[static_cast<std::size_t>(k)];
     }
-    bool Said(const std::string& text) const {
+    bool Told(const std::string& text) const {
         const auto all = Said.All();
         return std::find(all.begin(), all.end(), text) != all.end();
     }
@@ -160,7 +160,9 @@ std::array<V3, 3> Axes(const V3& p, const V3& q) {
     return {x, Cross(z, x), z};
 }
 
-V3 Position(const TKnoop& j) { return {j.X, j.Y, j.Z}; }
+V3 Position(const TKnoop& j) {
+    return {j.X, j.Y, j.Z};
+}
 
 TResultant AppliedLoads(const TSpaceFrame& f) {
     const TStructuur& s = f.S;
@@ -214,14 +216,24 @@ TResultant AppliedLoads(const TSpaceFrame& f) {
     }
     if (s.OwnWeight)
         for (const TStaaf& m : s.Members) {
-            const V3 p = Position(s.Joints.Joint(m.Joint1)),
-                     q = Position(s.Joints.Joint(m.Joint2));
-            const double L = std::sqrt((q[0] - p[0]) * (q[0] - p[0]) +
-                                       (q[1] - p[1]) * (q[1] - p[1]) +
-                                       (q[2] - p[2]) * (q[2] - p[2]));
+            const V3 p = Position(s.Joints.Joint(m.Joint1)), q = Position(s.Joints.Joint(m.Joint2));
+            const double L =
+                std::sqrt((q[0] - p[0]) * (q[0] - p[0]) + (q[1] - p[1]) * (q[1] - p[1]) +
+                          (q[2] - p[2]) * (q[2] - p[2]));
             r.Force({(p[0] + q[0]) / 2, (p[1] + q[1]) / 2, (p[2] + q[2]) / 2},
                     {0, -f.Mass * 9.81 / 1000 * L, 0});
         }
+    // Every released end keeps 1.0 kNm/rad on each rotation of its joint: a spring
+    // to the ground that takes -1.0 x the rotation from the joint.
+    for (const TStaaf& m : s.Members) {
+        auto spring = [&](int joint) {
+            r.Moment({-f.U(joint, 3), -f.U(joint, 4), -f.U(joint, 5)});
+        };
+        if (m.Hinge == 'B' || m.Hinge == '2')
+            spring(m.Joint1);
+        if (m.Hinge == 'E' || m.Hinge == '2')
+            spring(m.Joint2);
+    }
     return r;
 }
 
@@ -229,7 +241,8 @@ void ExpectEquilibrium(const TSpaceFrame& f) {
     const TResultant p = AppliedLoads(f);
     TResultant r;
     for (const TSteun& s : f.S.Supports) {
-        r.Force(Position(f.S.Joints.Joint(s.Joint)), {s.Reactions[0], s.Reactions[1], s.Reactions[2]});
+        r.Force(Position(f.S.Joints.Joint(s.Joint)),
+                {s.Reactions[0], s.Reactions[1], s.Reactions[2]});
         r.Moment({s.Reactions[3], s.Reactions[4], s.Reactions[5]});
     }
     for (std::size_t i = 0; i < 3; ++i) {
@@ -252,7 +265,7 @@ TEST(SpaceFrame, LShapedFrameUnderAVerticalLoad) {
     f.JointLoad(c, {0, -10, 0});
     ASSERT_TRUE(f.Solve());
     const double drop = 10 * 8 / (3 * f.EIz()) + 10 * 27 / (3 * f.EIz()) + 2 * (20 * 3 / f.GJ());
-    EXPECT_TRUE(Near(0.2592593, drop, 1e-7));
+    EXPECT_TRUE(Near(0.2592593, drop, 0, 5e-8));
     EXPECT_TRUE(Near(-drop, f.U(c, 1), 1e-9));
     const double expected[6] = {0, 10, 0, -20, 0, 30};
     for (int k = 0; k < 6; ++k)
@@ -320,7 +333,7 @@ TEST(SpaceFrame, TorqueOnACantilever) {
         f.Support(a, "RRRRRR");
         f.JointLoad(b, {}, {T, 0, 0});
         EXPECT_FALSE(f.Solve());
-        EXPECT_TRUE(f.Said("The Construction is not stable."));
+        EXPECT_TRUE(f.Told("The Construction is not stable."));
     }
 }
 
@@ -354,7 +367,7 @@ TEST(SpaceFrame, CountCheckUsesSixFreedomsPerMember) {
         f.JointLoad(b, {0, -1, 0});
         const bool ok = f.Solve();
         EXPECT_EQ(std::string(codes) == "RRRRRR", ok);
-        EXPECT_EQ(!ok, f.Said("The global Construction is not stable."));
+        EXPECT_EQ(!ok, f.Told("The global Construction is not stable."));
     }
 }
 
@@ -496,7 +509,7 @@ TEST(SpaceFrame, TemperatureOfAHeldSkewMember) {
 
 // A space portal with a skew beam between its column heads: the reactions balance
 // every load type, in both axes, for every hinge code of the beam.
-TEST(SpaceFrame, PortalReactionsBalanceEveryLoadForEveryHinge) {
+TEST(SpaceFrame, PortalReactionsAndUnitSpringsOfReleasedEndsBalanceEveryLoad) {
     struct Load {
         int type;
         double a, b;
@@ -612,7 +625,7 @@ TEST(SpaceFrame, MemberWithoutSectionOrMaterialIsReportedAndLeftOut) {
         f.Support(e, "RRRRRR");
         f.JointLoad(b, {0, P, 0});
         ASSERT_TRUE(f.Solve());
-        EXPECT_TRUE(f.Said(c.message));
+        EXPECT_TRUE(f.Told(c.message));
         EXPECT_TRUE(Near(P * L * L * L / (3 * f.EIz()), f.U(b, 1), 1e-9));
         for (int k = 0; k < 6; ++k)
             EXPECT_EQ(0, f.R(1, k));
@@ -628,5 +641,5 @@ TEST(SpaceFrame, MemberWithUnknownHingeCodeIsReported) {
     f.Support(a, "RRRRRR");
     f.Support(e, "RRRRRR");
     f.Solve();
-    EXPECT_TRUE(f.Said("The hinge is not defined"));
+    EXPECT_TRUE(f.Told("The hinge is not defined"));
 }

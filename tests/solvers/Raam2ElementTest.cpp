@@ -16,7 +16,7 @@ Matrix Zero(int n) {
                   std::vector<double>(static_cast<std::size_t>(n), 0.0));
 }
 
-Matrix Product(const Matrix &a, const Matrix &b) {
+Matrix Product(const Matrix& a, const Matrix& b) {
     const std::size_t n = a.size();
     Matrix r(n, std::vector<double>(n, 0.0));
     for (std::size_t i = 0; i < n; ++i)
@@ -26,7 +26,7 @@ Matrix Product(const Matrix &a, const Matrix &b) {
     return r;
 }
 
-Matrix Transposed(const Matrix &a) {
+Matrix Transposed(const Matrix& a) {
     Matrix r = a;
     for (std::size_t i = 0; i < a.size(); ++i)
         for (std::size_t j = 0; j < a.size(); ++j)
@@ -51,7 +51,7 @@ Matrix TextbookLocal(double EA, double EI, double L) {
 }
 
 // Static condensation of one rotation (the moment there stays 0).
-Matrix Condensed(const Matrix &k, std::size_t r) {
+Matrix Condensed(const Matrix& k, std::size_t r) {
     Matrix out = k;
     for (std::size_t i = 0; i < 6; ++i)
         for (std::size_t j = 0; j < 6; ++j)
@@ -71,7 +71,7 @@ Matrix Rotation(double c, double s) {
     return t;
 }
 
-Matrix ToGlobal(const Matrix &local, double c, double s) {
+Matrix ToGlobal(const Matrix& local, double c, double s) {
     const Matrix t = Rotation(c, s);
     return Product(Transposed(t), Product(local, t));
 }
@@ -95,7 +95,7 @@ TMember Inclined(int angle = 0) {
     return m;
 }
 
-void ExpectMatrix(const Matrix &expected, const TRaam2Matrix &ke) {
+void ExpectMatrix(const Matrix& expected, const TRaam2Matrix& ke) {
     for (std::size_t i = 0; i < 6; ++i)
         for (std::size_t j = 0; j < 6; ++j) {
             SCOPED_TRACE(testing::Message() << "entry " << i << "," << j);
@@ -138,7 +138,7 @@ TEST(PlaneFrameElement, HingedEndsAreCondensedAndKeepUnitRotationalStiffness) {
         std::vector<std::size_t> released;
     };
     const Case cases[] = {{'B', {2}}, {'E', {5}}, {'2', {2, 5}}};
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.hinge);
         Matrix local = rigid;
         for (std::size_t r : c.released)

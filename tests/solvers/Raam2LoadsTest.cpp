@@ -18,7 +18,7 @@ TRaam2Load Load(int type, double a, double b, double T1, double T2 = 0, double M
     return q;
 }
 
-TRaam2Shares Shares(char hinge, double L, const TRaam2Load &q) {
+TRaam2Shares Shares(char hinge, double L, const TRaam2Load& q) {
     TRaam2Shares s;
     EXPECT_TRUE(Raam2LoadShares(hinge, L, q, s));
     return s;
@@ -28,7 +28,7 @@ struct Expected {
     double Vb, Ve, Mb, Me;
 };
 
-void ExpectShares(const Expected &e, const TRaam2Shares &s) {
+void ExpectShares(const Expected& e, const TRaam2Shares& s) {
     EXPECT_TRUE(Near(e.Vb, s.Vb, 1e-12, 1e-12)) << "Vb";
     EXPECT_TRUE(Near(e.Ve, s.Ve, 1e-12, 1e-12)) << "Ve";
     EXPECT_TRUE(Near(e.Mb, s.Mb, 1e-12, 1e-12)) << "Mb";
@@ -41,7 +41,7 @@ void ExpectShares(const Expected &e, const TRaam2Shares &s) {
 TEST(PlaneFrameLoads, FixedEndValuesOfBeamTables) {
     const double L = 6, P = 12, q = 5, M = 9;
     struct Case {
-        const char *name;
+        const char* name;
         char hinge;
         TRaam2Load load;
         Expected expected;
@@ -115,7 +115,7 @@ TEST(PlaneFrameLoads, FixedEndValuesOfBeamTables) {
          Load(5, 0, L, q, q),
          {q * L / 2, q * L / 2, q * L * L / 12, -q * L * L / 12}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ExpectShares(c.expected, Shares(c.hinge, L, c.load));
     }
@@ -141,7 +141,7 @@ TEST(PlaneFrameLoads, SharesAreStaticallyEquivalentToTheLoad) {
         {Load(5, 1, 4, -10, -20), -60, -10 * 4 * 3 - 5 * 4 * (1 + 8.0 / 3)},
     };
     for (char hinge : {'0', 'B', 'E', '2'})
-        for (const Case &c : cases) {
+        for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "hinge " << hinge << " type " << c.load.Type);
             const TRaam2Shares s = Shares(hinge, L, c.load);
             EXPECT_TRUE(Near(c.force, s.Vb + s.Ve, 1e-12, 1e-12));
@@ -174,7 +174,7 @@ TEST(PlaneFrameLoads, AxialSharesAreSplitHalfAndHalfWhereverTheLoadStands) {
     moment.A1 = 10;
     const Case cases[] = {{point, 5}, {uniform, 6}, {trapezoid, 4.5}, {linear, 4}, {moment, 0}};
     for (char hinge : {'0', 'B', 'E', '2'})
-        for (const Case &c : cases) {
+        for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "hinge " << hinge << " type " << c.load.Type);
             const TRaam2Shares s = Shares(hinge, L, c.load);
             EXPECT_TRUE(Near(c.each, s.Nb));

@@ -16,7 +16,7 @@ Matrix Zero() {
     return Matrix(12, std::vector<double>(12, 0.0));
 }
 
-Matrix Product(const Matrix &a, const Matrix &b) {
+Matrix Product(const Matrix& a, const Matrix& b) {
     Matrix r = Zero();
     for (std::size_t i = 0; i < 12; ++i)
         for (std::size_t k = 0; k < 12; ++k)
@@ -25,7 +25,7 @@ Matrix Product(const Matrix &a, const Matrix &b) {
     return r;
 }
 
-Matrix Transposed(const Matrix &a) {
+Matrix Transposed(const Matrix& a) {
     Matrix r = Zero();
     for (std::size_t i = 0; i < 12; ++i)
         for (std::size_t j = 0; j < 12; ++j)
@@ -71,8 +71,8 @@ Matrix Released(Matrix k, std::size_t first) {
     return k;
 }
 
-Matrix Transformation(const TRotation &a) {
-    const TRotation &R = a;
+Matrix Transformation(const TRotation& a) {
+    const TRotation& R = a;
     Matrix t = Zero();
     for (std::size_t b = 0; b < 12; b += 3)
         for (std::size_t i = 0; i < 3; ++i)
@@ -105,7 +105,7 @@ TMember Skew(int angle = 0) {
     return m;
 }
 
-void ExpectMatrix(const Matrix &expected, const TRaam3Matrix &ke) {
+void ExpectMatrix(const Matrix& expected, const TRaam3Matrix& ke) {
     for (std::size_t i = 0; i < 12; ++i)
         for (std::size_t j = 0; j < 12; ++j) {
             SCOPED_TRACE(testing::Message() << "entry " << i << "," << j);
@@ -188,7 +188,7 @@ TEST(SpaceFrameElement, HingedEndIsCondensedWithoutTorsionAndKeepsUnitRotations)
         // no torsion about the member axis at the held end either
         const std::size_t held = hinge == 'B' ? 9 : 3;
         double torsion = 0;
-        const auto &x = r[0];
+        const auto& x = r[0];
         for (std::size_t i = 0; i < 3; ++i)
             for (std::size_t j = 0; j < 3; ++j)
                 torsion += x[i] * ke[held + i][held + j] * x[j];
@@ -294,7 +294,7 @@ TEST(SpaceFrameElement, ReleasedEndForcesKeepWhatTheHingeLeaves) {
         {'2', {1, 2, 3, 0, 0, 0, 7, 8, 9, 0, 0, 0}},
         {'?', before},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.hinge);
         std::array<double, 12> f = before;
         Raam3AddEndForces(c.hinge, r, k, still, f);

@@ -20,7 +20,7 @@ TRaam3Load Load(int type, double a, double b, std::array<double, 3> p,
     return q;
 }
 
-TRaam3Shares Shares(char hinge, double L, const TRaam3Load &q) {
+TRaam3Shares Shares(char hinge, double L, const TRaam3Load& q) {
     TRaam3Shares s{};
     EXPECT_TRUE(Raam3LoadShares(hinge, L, q, s));
     return s;
@@ -35,7 +35,7 @@ enum { F1x, F1y, F1z, M1x, M1y, M1z, F2x, F2y, F2z, M2x, M2y, M2z };
 TEST(SpaceFrameLoads, FixedEndValuesOfBeamTablesInBothPlanes) {
     const double L = 6, P = 12, q = 5, m = 9;
     struct Case {
-        const char *name;
+        const char* name;
         char hinge;
         TRaam3Load load;
         std::array<int, 4> at;
@@ -111,7 +111,7 @@ TEST(SpaceFrameLoads, FixedEndValuesOfBeamTablesInBothPlanes) {
         {"moment about z', simple beam", '2', Load(2, 2, 0, {0, 0, m}), xy, {-m / L, m / L, 0, 0}},
         {"moment about y', simple beam", '2', Load(2, 2, 0, {0, m, 0}), xz, {m / L, -m / L, 0, 0}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TRaam3Shares s = Shares(c.hinge, L, c.load);
         for (std::size_t i = 0; i < 4; ++i)
@@ -142,7 +142,7 @@ TEST(SpaceFrameLoads, SharesAreStaticallyEquivalentToTheLoadInBothPlanes) {
         {Load(5, a, b, {1, py, pz}, {2, p2y, p2z}), linY, linZ, armY, -armZ},
     };
     for (char hinge : {'0', 'B', 'E', '2'})
-        for (const Case &c : cases) {
+        for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "hinge " << hinge << " type " << c.load.Type);
             const TRaam3Shares s = Shares(hinge, L, c.load);
             EXPECT_TRUE(Near(c.fy, s[F1y] + s[F2y], 1e-12, 1e-12));
@@ -176,7 +176,7 @@ TEST(SpaceFrameLoads, AxialSharesAreSplitHalfAndHalfWhereverTheLoadStands) {
         {Load(5, 1, 2, {2, 0, 0}, {6, 0, 0}), 4},
     };
     for (char hinge : {'0', 'B', 'E', '2'})
-        for (const Case &c : cases) {
+        for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "hinge " << hinge << " type " << c.load.Type);
             const TRaam3Shares s = Shares(hinge, L, c.load);
             EXPECT_TRUE(Near(c.each, s[F1x]));
@@ -192,7 +192,7 @@ TEST(SpaceFrameLoads, TorsionOfAMomentLoadSplitHalfAndHalfOnARigidMember) {
     };
     // Hinged at one end the held end takes it all; hinged at both ends it reaches no joint.
     const Case cases[] = {{'0', 4, 4}, {'B', 0, 8}, {'E', 8, 0}, {'2', 0, 0}};
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.hinge);
         const TRaam3Shares s = Shares(c.hinge, 6, torque);
         EXPECT_EQ(c.m1x, s[M1x]);
