@@ -386,3 +386,28 @@ TEST_F(MainWindowTest, PaintDrawsAtOnceSoTheJointPositionsAreCurrent) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, AFaultInAHandlerEndsTheActionWithAMessageAndTheWindowGoesOn) {
+    auto window = Start();
+    window->show();
+    dialogs.Calls.clear();
+    TStructuur& s = Structure();
+    s.Joints.Add(TKnoop{1, 0, 0.0, 0.0, 0.0});
+    TStaaf broken;
+    broken.Number = 1;
+    broken.Joint1 = 1;
+    broken.Joint2 = 99; // no such joint
+    s.Members.Add(broken);
+    EXPECT_TRUE(window->Run("RedrawClick"));
+    EXPECT_EQ(dialogs.Kinds(), std::vector<std::string>{"error"});
+
+    s.Members.Clear();
+    dialogs.Calls.clear();
+    window->Run("RedrawClick");
+    EXPECT_TRUE(dialogs.Calls.empty());
+    EXPECT_EQ(DrawState().Figure.Count(), 1);
+}
+
+} // namespace
