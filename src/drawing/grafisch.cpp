@@ -2,23 +2,12 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 #include "drawing/DrawContext.h"
 
 TDrawState& DrawState() {
     static TDrawState state;
     return state;
-}
-
-int32_t RoundPixel(double x) {
-    if (std::isnan(x))
-        return 0;
-    if (x >= 2147483646.5)
-        return std::numeric_limits<int32_t>::max();
-    if (x <= -2147483646.5)
-        return -std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(std::nearbyint(x));
 }
 
 void LocalToGlobal(double cx, double cy, double cz, bool is3D, TVec3& v) {
@@ -74,8 +63,8 @@ bool TDrawContext::DiagramMode() const {
 }
 
 TPoint TDrawContext::ToScreen(const TViewPoint& p) const {
-    return {RoundPixel(p.X * State.DrawScale.X + State.DrawOffset.X),
-            RoundPixel(40.0 + YMaxPix - (p.Y * State.DrawScale.Y + State.DrawOffset.Y))};
+    return {SafeRound(p.X * State.DrawScale.X + State.DrawOffset.X),
+            SafeRound(40.0 + YMaxPix - (p.Y * State.DrawScale.Y + State.DrawOffset.Y))};
 }
 
 TPoint TDrawContext::JointOnScreen(int32_t jointNumber) const {
@@ -176,8 +165,8 @@ void TDrawContext::ComputeScale() {
     const int32_t cy = a / 2 + YMinPix - a / 10;
     scale.X *= State.ZoomFactor;
     scale.Y *= State.ZoomFactor;
-    State.DrawOffset.X = cx + State.Pan.X - RoundPixel((XMax + XMin) * scale.X / 2);
-    State.DrawOffset.Y = cy - State.Pan.Y - RoundPixel((YMax + YMin) * scale.Y / 2);
+    State.DrawOffset.X = cx + State.Pan.X - SafeRound((XMax + XMin) * scale.X / 2);
+    State.DrawOffset.Y = cy - State.Pan.Y - SafeRound((YMax + YMin) * scale.Y / 2);
     // A window of no size or a force factor of 0 leaves loads without a scale.
     const double divisor = std::sqrt(scale.X) * 6 * Structure.View.ForceFactor;
     LoadScale = (std::isfinite(divisor) && divisor != 0) ? MaxLoad / divisor : 0;

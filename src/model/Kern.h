@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Result.h"
 #include "model/ShortString.h"
 
 // A list that owns its items, numbered from 0. The model's lists derive from it
@@ -288,6 +289,10 @@ struct TProfiel {
     void Assign(const TProfiel& source) { *this = source; }
     void ToDisplayUnits(int unitSystem);
     void FromDisplayUnits(int unitSystem);
+    // Sy and WebDepth from the other values, by shape (LibraryFile.cpp).
+    void CalcDerived();
+    // True, after telling the user, when a value that must be positive is not.
+    bool HasZeroValues() const;
 };
 
 class TProfielColl : public TOwnedList<TProfiel> {
@@ -313,6 +318,8 @@ public:
     bool FindByName(std::string_view name, int& index) const;
     const TMateriaal* Find(std::string_view name) const;
 };
+
+class TLibrary;
 
 class TStructuur {
 public:
@@ -342,6 +349,15 @@ public:
 
     void Init();
     void Clear();
+
+    // The structure file (StructureFile.cpp). Open (merge false) replaces the
+    // structure and sets the library's unit system, design method and version from
+    // the file; Combine (merge true) appends the file's lists, numbered on from the
+    // current counts. Either changes nothing unless the whole file was read.
+    TStatus LoadFromFile(const std::string& fileName, bool merge, TLibrary& library);
+    // Writes the structure in the library's unit system; the old file stays whole
+    // when anything fails.
+    TStatus SaveToFile(const std::string& fileName, TLibrary& library);
 };
 
 class TLibrary {
@@ -361,6 +377,11 @@ public:
 
     void Init();
     void Reset();
+
+    // The library and material files (LibraryFile.cpp). A failed load leaves the
+    // library as it was.
+    TStatus LoadFromFile(const std::string& fileName);
+    TStatus SaveToFile(const std::string& fileName);
 };
 
 // The program-wide structure and library, created on first use. Tests work on

@@ -61,7 +61,14 @@ QColor ToQColor(TColor color) {
                   static_cast<int>((color >> 16) & 0xFF));
 }
 
-TQPainterCanvas::TQPainterCanvas(QPainter& painter) : painter_(painter) {
+TQPainterCanvas::TQPainterCanvas(QPainter& painter) : painter_(painter) { Setup(); }
+
+TQPainterCanvas::TQPainterCanvas(QPaintDevice& device)
+    : ownPainter_(std::in_place, &device), painter_(*ownPainter_) {
+    Setup();
+}
+
+void TQPainterCanvas::Setup() {
     // Pixel-exact lines, as the drawing expects.
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);

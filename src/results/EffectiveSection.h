@@ -11,7 +11,8 @@ struct TEffectiveWidths {
     double Hw = 0;   // effective web height
     double Be1 = 0;  // web part at the compressed edge
     double Be2 = 0;  // web part at the neutral axis or the other edge
-    double PsiW = 1; // web stress ratio used (after the shift of the neutral axis)
+    double PsiW = 1; // web stress ratio the widths were found with (after the shift
+                     // of the neutral axis of a web in bending)
 };
 
 struct TEffectiveProps {

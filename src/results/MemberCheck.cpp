@@ -262,7 +262,7 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section,
         } else {
             ClassFourRatios(run, psiW, psiF);
             run.Widths = EffectiveWidths(s, material, psiW, psiF);
-            run.Major = EffectivePropsMajor(s, psiW, run.Widths);
+            run.Major = EffectivePropsMajor(s, run.Widths.PsiW, run.Widths);
             run.MajorProps = true;
             w = run.Major.Weff;
         }

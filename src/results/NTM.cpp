@@ -473,43 +473,41 @@ TNtmMaxRows Zoekmax(TStaaf &member, bool is3D) {
     if (points.empty())
         return rows;
 
-    struct TQuantity {
-        double Tntm::*Field;
-        int *Row;
-    };
-    TQuantity plane[] = {{&Tntm::N, &rows.N},
-                         {&Tntm::Ty, &rows.Ty},
-                         {&Tntm::Mz, &rows.Mz},
-                         {&Tntm::DeflectionY, &rows.DeflectionY},
-                         {&Tntm::SRes, &rows.SRes}};
-    TQuantity space[] = {{&Tntm::Tz, &rows.Tz},
-                         {&Tntm::My, &rows.My},
-                         {&Tntm::Mx, &rows.Mx},
-                         {&Tntm::DeflectionZ, &rows.DeflectionZ}};
-    auto search = [&](TQuantity &q) {
-        double &record = member.MaxRecord.*q.Field;
-        double best = -1;
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const double v = points[i].*q.Field;
+    // The quantities the record keeps: the first five in every frame, the
+    // others in a space frame.
+    static constexpr double Tntm::*Fields[] = {&Tntm::N,           &Tntm::Ty,   &Tntm::Mz,
+                                               &Tntm::DeflectionY, &Tntm::SRes, &Tntm::Tz,
+                                               &Tntm::My,          &Tntm::Mx,   &Tntm::DeflectionZ};
+    constexpr int Kept = 9;
+    const std::size_t kept = is3D ? Kept : 5;
+    std::array<double, Kept> record{}, best{};
+    std::array<int, Kept> row{};
+    for (std::size_t q = 0; q < kept; ++q) {
+        record[q] = member.MaxRecord.*Fields[q];
+        best[q] = -1;
+    }
+    double scale = 1e-10;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Tntm &pt = points[i];
+        for (std::size_t q = 0; q < kept; ++q) {
+            const double v = pt.*Fields[q];
             const double size = std::fabs(v);
-            if (size > std::fabs(record))
-                record = v;
-            if (size > best) {
-                best = size;
-                *q.Row = static_cast<int>(i);
+            if (size > std::fabs(record[q]))
+                record[q] = v;
+            if (size > best[q]) {
+                best[q] = size;
+                row[q] = static_cast<int>(i);
             }
         }
-    };
-    for (TQuantity &q : plane)
-        search(q);
-    if (is3D)
-        for (TQuantity &q : space)
-            search(q);
-
-    double scale = 1e-10;
-    for (const Tntm &pt : points)
-        for (double v : {pt.N, pt.Ty, pt.Tz, pt.Mx, pt.My, pt.Mz})
-            scale = std::max(scale, std::fabs(v));
+        scale = std::max({scale, std::fabs(pt.N), std::fabs(pt.Ty), std::fabs(pt.Tz),
+                          std::fabs(pt.Mx), std::fabs(pt.My), std::fabs(pt.Mz)});
+    }
+    for (std::size_t q = 0; q < kept; ++q)
+        member.MaxRecord.*Fields[q] = record[q];
+    int *rowOf[Kept] = {&rows.N,  &rows.Ty, &rows.Mz, &rows.DeflectionY, &rows.SRes,
+                        &rows.Tz, &rows.My, &rows.Mx, &rows.DeflectionZ};
+    for (std::size_t q = 0; q < kept; ++q)
+        *rowOf[q] = row[q];
     NTMMaxValue = scale;
     return rows;
 }

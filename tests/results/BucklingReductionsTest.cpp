@@ -1,0 +1,231 @@
+#include "results/BucklingReductions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "results/MemberCheck.h"
+#include "support/TestSupport.h"
+#include "CheckFixture.h"
+
+using namespace checktest;
+
+namespace {
+
+double Iw(const TProfiel& s) { return s.Iy * std::pow((s.H - s.Tf) / 20, 2); }
+
+// IPE 300, 5 m: Iw = 603.8 * (289.3 / 20)^2 = 126336.8 cm6,
+// Mcr,0 = pi^2 E Iz / L^2 / 10000 * sqrt(Iw / (Iz 10000) + L^2 G It / (pi^2 E Iz)) = 115.723 kNm.
+TEST(LateralTorsionalBuckling, UniformMomentOfIpe300) {
+    const TProfiel s = Ipe300();
+    TStaaf m = Member(5);
+    TStaafBelastColl loads;
+    TLateralBuckling lt;
+    ASSERT_TRUE(LateralTorsionalBuckling(m, s, Steel(), loads, Iw(s), 147.58, lt));
+    EXPECT_EQ(0, lt.LoadKind);
+    EXPECT_EQ(1.0, lt.C1);
+    EXPECT_TRUE(Near(115.723, lt.Mcr0, 1e-5));
+    EXPECT_TRUE(Near(1.12929, lt.LambdaLT, 1e-5));
+    EXPECT_TRUE(Near(0.21, lt.AlphaLT, 1e-12)); // rolled, H/B = 2 is not above 2
+    EXPECT_TRUE(Near(0.57614, lt.ChiLT, 1e-4));
+
+    // A short member: lambda_LT = sqrt(147.58 / 7296.5) = 0.142.
+    m.Length = 0.5;
+    EXPECT_FALSE(LateralTorsionalBuckling(m, s, Steel(), loads, Iw(s), 147.58, lt));
+}
+
+TEST(LateralTorsionalBuckling, MomentFactor) {
+    struct Case {
+        const char* what;
+        double mz1, mz2;
+        int loadType; // 0 none
+        double beta;
+        double c1;
+        int kind;
+    };
+    const Case cases[] = {
+        {"uniform moment", 10, -10, 0, 1, 1.0, 0},
+        // psi = -1: 1.88 + 1.40 + 0.52 = 3.80, limited
+        {"double curvature", 10, 10, 0, 1, 2.7, 0},
+        // psi = 0
+        {"one end moment", 0, 10, 0, 1, 1.88, 0},
+        {"no end moment at the end", 10, 0, 0, 1, 1.0, 0},
+        // psi = -5 / 10 turned: psi = 0.5 -> 1.88 - 0.70 + 0.13 = 1.31
+        {"end moments 5 and -10", 5, -10, 0, 1, 1.31, 0},
+        {"point load, both ends fixed", 0, 0, 1, 0.5, 1.565, 1},
+        {"point load", 0, 0, 1, 1, 1.365, 1},
+        {"uniform load, both ends fixed", 0, 0, 3, 0.5, 1.285, 3},
+        {"uniform load", 0, 0, 3, 1, 1.132, 3},
+        {"end moments above the load factor", 10, 10, 3, 1, 2.7, 3},
+    };
+    const TProfiel s = Ipe300();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TStaaf m = Member(5);
+        m.EndForces[5] = k.mz1;
+        m.EndForces[11] = k.mz2;
+        m.BucklingFactor = k.beta;
+        TStaafBelastColl loads;
+        if (k.loadType) {
+            TStaafbelast other;
+            other.Member = 2;
+            other.LoadType = 1;
+            loads.Add(other);
+            TStaafbelast load;
+            load.Member = 1;
+            load.LoadCase = 4;
+            load.LoadType = k.loadType;
+            loads.Add(load);
+        }
+        TLateralBuckling lt;
+        LateralTorsionalBuckling(m, s, Steel(), loads, Iw(s), 147.58, lt);
+        EXPECT_TRUE(Near(k.c1, lt.C1, 1e-12));
+        EXPECT_EQ(k.kind, lt.LoadKind);
+        EXPECT_TRUE(Near(std::sqrt(147.58 / (k.c1 * 115.723)), lt.LambdaLT, 1e-5));
+        EXPECT_TRUE(Near(std::sqrt(147.58 / 115.723), lt.LambdaLT0, 1e-5));
+    }
+}
+
+TEST(FlexuralBuckling, ImperfectionFactors) {
+    struct Case {
+        const char* what;
+        const char* shape;
+        const char* fabric;
+        double h, b, tf, fy;
+        double ay, az;
+    };
+    const Case cases[] = {
+        {"rolled I, H/B 1.5, S460", "I", "R", 300, 200, 20, 460, 0.13, 0.13},
+        {"rolled I, H/B 1.5", "I", "R", 300, 200, 20, 235, 0.21, 0.34},
+        {"rolled I, Tf 40", "I", "R", 300, 200, 40, 235, 0.34, 0.49},
+        {"rolled I, Tf 40, S460", "I", "R", 300, 200, 40, 460, 0.21, 0.21},
+        {"rolled I, Tf 100", "I", "R", 500, 450, 100, 235, 0.76, 0.76},
+        {"rolled I, Tf 100, S460", "I", "R", 500, 450, 100, 460, 0.49, 0.49},
+        {"welded I, Tf 40", "I", "W", 300, 200, 40, 235, 0.34, 0.49},
+        {"welded I, Tf 41", "I", "W", 300, 200, 41, 235, 0.49, 0.76},
+        {"welded box", "R", "W", 200, 200, 8, 235, 0.49, 0.49},
+        {"rolled tube", "C", "R", 200, 200, 8, 235, 0.21, 0.21},
+        {"angle", "L", "R", 100, 100, 10, 235, 0.34, 0.34},
+        {"tee", "T", "R", 150, 150, 10, 235, 0.49, 0.49},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TProfiel s = Ipe300();
+        s.Shape = k.shape;
+        s.Fabric = k.fabric;
+        s.H = k.h;
+        s.B = k.b;
+        s.Tf = k.tf;
+        TFlexuralBuckling fb;
+        ASSERT_TRUE(FlexuralBuckling(Member(5), s, Steel(k.fy), s.Ax, fb));
+        EXPECT_EQ(k.ay, fb.AlphaY);
+        EXPECT_EQ(k.az, fb.AlphaZ);
+        EXPECT_LE(fb.ChiY, 1.0);
+        EXPECT_LE(fb.ChiZ, 1.0);
+    }
+}
+
+TEST(FlexuralBuckling, NoCheckUpToSlenderness02) {
+    const TProfiel s = Ipe300();
+    TStaaf m = Member(1);
+    // lambda_z = 1.5893 * L / 5 is 0.2 at L = 0.62921 m.
+    m.Length = 0.2 * 5 / 1.58929;
+    TFlexuralBuckling fb;
+    EXPECT_FALSE(FlexuralBuckling(m, s, Steel(), s.Ax, fb));
+    m.Length *= 1.001;
+    EXPECT_TRUE(FlexuralBuckling(m, s, Steel(), s.Ax, fb));
+    EXPECT_TRUE(Near(1.0, fb.ChiZ, 1e-3));
+}
+
+TEST(EndMomentRatio, BetweenMinusOneAndOne) {
+    EXPECT_EQ(1.0, EndMomentRatio(10, -10));
+    EXPECT_EQ(-1.0, EndMomentRatio(10, 10));
+    EXPECT_EQ(0.5, EndMomentRatio(5, -10));
+    EXPECT_EQ(0.5, EndMomentRatio(10, -5));
+    EXPECT_EQ(0.0, EndMomentRatio(10, 0));
+    EXPECT_EQ(1.0, EndMomentRatio(0, 0));
+}
+
+// A circular tube (CHS 219.1 x 8) whose It = 2 I exceeds Ix: aLT = 0, so
+// Cmy = Cmy,0 = 1 + 0.03 n / Ncr (beta 1, no member load), CmLT = 1, and for
+// class 3 kyy = Cmy mu_y / (1 - n / Ncr,y) = Cmy / (1 - chi n / Ncr).
+TEST(InteractionFactors, ClosedTubeWithoutTorsionalTerm) {
+    TProfiel s = Ipe300("CHS219");
+    s.Shape = "C";
+    s.Ax = 53.1;
+    s.Ix = s.Iy = 2960;
+    s.It = 5920;
+    s.Wx = s.Wy = 270;
+    s.Sx = 178.5;
+    s.H = s.B = 219.1;
+    s.Tw = s.Tf = 8;
+    s.R = 0;
+    s.Ex = s.Ey = s.Et = 109.55;
+    Derive(s);
+    const TMateriaal mat = Steel();
+    TStaaf m = Member(20);
+    m.SectionClass = 3;
+    m.MaxRecord.N = -100;
+    m.MaxRecord.Mz = 20;
+
+    const double ncr = 9.86902225 * 21000 * 2960 / 400 / 10000; // 153.37 kN
+    const double lambda = std::sqrt(53.1 * 235 / ncr / 10);
+    const double phi = 0.5 * (1 + 0.21 * (lambda - 0.2) + lambda * lambda);
+    const double chi = 1 / (phi + std::sqrt(phi * phi - lambda * lambda));
+
+    TFlexuralBuckling fb;
+    ASSERT_TRUE(FlexuralBuckling(m, s, mat, s.Ax, fb));
+    EXPECT_TRUE(Near(ncr, fb.NcrY, 1e-12));
+    EXPECT_TRUE(Near(chi, fb.ChiY, 1e-12));
+    TLateralBuckling lt;
+    ASSERT_TRUE(LateralTorsionalBuckling(m, s, mat, TStaafBelastColl(), Iw(s), 270 * 0.235, lt));
+    TInteraction k;
+    ASSERT_TRUE(InteractionFactors(m, s, mat, m.MaxRecord, lt, fb, s.Ax, s.Wx, Iw(s), k));
+    const double cm = 1 + 0.03 * 100 / ncr;
+    EXPECT_TRUE(Near(cm, k.CmY, 1e-12));
+    EXPECT_EQ(1.0, k.CmLT);
+    EXPECT_TRUE(Near(cm / (1 - chi * 100 / ncr), k.Kyy, 1e-12));
+    EXPECT_TRUE(Near(cm / (1 - chi * 100 / ncr), k.Kzz, 1e-12));
+    EXPECT_TRUE(Near(cm / (1 - chi * 100 / ncr), k.Kyz, 1e-12));
+
+    // In the check: S1 = n / (chi Npl) + kyy Mz / (chi_LT Mpl,y) with Mpl = 2 Sx fy / 1000.
+    TStructuur structure;
+    TReportLines lines;
+    CheckMemberResult(m, s, mat, structure, 1, &lines);
+    const double s1 =
+        100 / (chi * 53.1 * 23.5) + k.Kyy * 20 / (lt.ChiLT * 2 * 178.5 * 0.235);
+    bool found = false;
+    for (const std::string& line : lines)
+        if (line.find("buckling resistance bending major axis") != std::string::npos) {
+            found = true;
+            EXPECT_TRUE(Near(s1, std::stod(line.substr(0, 10)), 0, 0.0005)) << line;
+        }
+    EXPECT_TRUE(found);
+}
+
+TEST(InteractionFactors, OnlyForCompressionWithBendingBelowTheCriticalForces) {
+    const TProfiel s = Ipe300();
+    const TMateriaal mat = Steel();
+    struct Case {
+        const char* what;
+        double n, mz;
+    };
+    // Ncr,z of the 5 m member is 500.5 kN.
+    const Case cases[] = {{"tension", 100, 50}, {"no major moment", -100, 0},
+                          {"at Ncr,z", -500.6, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TStaaf m = Member(5);
+        m.MaxRecord.N = c.n;
+        m.MaxRecord.Mz = c.mz;
+        TFlexuralBuckling fb;
+        FlexuralBuckling(m, s, mat, s.Ax, fb);
+        TLateralBuckling lt;
+        LateralTorsionalBuckling(m, s, mat, TStaafBelastColl(), Iw(s), 147.58, lt);
+        TInteraction k;
+        EXPECT_FALSE(InteractionFactors(m, s, mat, m.MaxRecord, lt, fb, s.Ax, s.Wx, Iw(s), k));
+        EXPECT_FALSE(k.BeyondTorsionalCritical);
+    }
+}
+
+} // namespace
