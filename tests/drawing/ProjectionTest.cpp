@@ -40,6 +40,24 @@ TEST(Fit, ContextOfTheWorkedExample) {
     EXPECT_TRUE(Near(10.0 / 8 / 6, dc.LoadScale));
 }
 
+TEST(Fit, LargestFactoredLoadIsTakenWhileLoadsAreShown) {
+    TStructuur s = ExampleFrame();
+    s.CaseFactors[1] = 2;
+    TKnoopBelast load;
+    load.Joint = 2;
+    load.LoadCase = 1;
+    load.Fx = -5; // 10 kN once factored
+    s.JointLoads.Add(load);
+    TRecordingCanvas canvas;
+    TLibrary library;
+    TDrawState state;
+    TDrawContext shown(canvas, s, library, state, 800, 600, 0, 0);
+    EXPECT_TRUE(Near(10, shown.MaxLoad));
+    s.View.ShowForces = false;
+    TDrawContext hidden(canvas, s, library, state, 800, 600, 0, 0);
+    EXPECT_EQ(0.0, hidden.MaxLoad);
+}
+
 TEST(Fit, ShapesOfStructure) {
     struct Case {
         const char* Name;
