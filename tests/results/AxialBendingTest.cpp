@@ -3,11 +3,11 @@
 
 #include <cmath>
 
+#include "CheckFixture.h"
 #include "model/NumberText.h"
 #include "model/Units.h"
 #include "results/MemberCheck.h"
 #include "support/TestSupport.h"
-#include "CheckFixture.h"
 
 using namespace checktest;
 
@@ -27,7 +27,9 @@ std::string LineWith(const TReportLines& lines, const std::string& text) {
     return "(no line with " + text + ")";
 }
 
-double Value(const std::string& line) { return std::stod(line.substr(0, 10)); }
+double Value(const std::string& line) {
+    return std::stod(line.substr(0, 10));
+}
 
 // IPE 300 at 0.5 m (no lateral-torsional buckling), N = +100, Mz = 50, My = 10:
 // n = 100 / 1264.3 = 0.0791, no criterion asks for a reduction (316.075, 232.422,

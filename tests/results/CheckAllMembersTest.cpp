@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TestSupport.h"
 #include "CheckFixture.h"
+#include "support/TestSupport.h"
 
 using namespace checktest;
 
@@ -24,11 +24,11 @@ struct TSeries {
     TSeries() {
         library.DesignMethod = 2;
         library.Materials.Add(Steel());
-        for (const TProfiel& s : {Sized("HEA100", 21.2), Sized("IPE200", 28.5),
-                                  Sized("IPE240", 39.1), Sized("HE43", 43.0),
-                                  Sized("IPE270", 45.9), Sized("IPE270B", 45.9),
-                                  Sized("IPE300", 53.8), Sized("IPE330", 62.6), Sized("I", 43.5),
-                                  Sized("IP", 50.0), Sized("1X", 44.0)})
+        for (const TProfiel& s :
+             {Sized("HEA100", 21.2), Sized("IPE200", 28.5), Sized("IPE240", 39.1),
+              Sized("HE43", 43.0), Sized("IPE270", 45.9), Sized("IPE270B", 45.9),
+              Sized("IPE300", 53.8), Sized("IPE330", 62.6), Sized("I", 43.5), Sized("IP", 50.0),
+              Sized("1X", 44.0)})
             library.Sections.Add(s);
         TStaaf m = Member(2);
         m.MaxRecord.N = 1000;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "support/TestSupport.h"
 #include "CheckFixture.h"
+#include "support/TestSupport.h"
 
 using namespace checktest;
 
@@ -78,8 +78,8 @@ TEST(EffectiveProps, MajorAxisOfISection) {
     const double y[4] = {592.5, 7.5, 585 - be / 2, be / 2};
     const double own[4] = {200 * 15.0 * 15 * 15 / 12, 200 * 15.0 * 15 * 15 / 12,
                            6 * be * be * be / 12, 6 * be * be * be / 12};
-    const double e = (a[0] * y[0] + a[1] * y[1] + a[2] * y[2] + a[3] * y[3]) /
-                     (a[0] + a[1] + a[2] + a[3]);
+    const double e =
+        (a[0] * y[0] + a[1] * y[1] + a[2] * y[2] + a[3] * y[3]) / (a[0] + a[1] + a[2] + a[3]);
     double i = 0;
     for (int k = 0; k < 4; ++k)
         i += a[k] * (y[k] - e) * (y[k] - e) + own[k];
