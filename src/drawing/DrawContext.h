@@ -7,6 +7,7 @@
 #include "drawing/Canvas.h"
 #include "drawing/grafisch.h"
 #include "model/Kern.h"
+#include "model/NumberText.h"
 
 constexpr double DegToRad = 0.0174532925;
 
@@ -21,9 +22,6 @@ struct TViewPoint {
     double X = 0;
     double Y = 0;
 };
-
-// Nearest integer with halves to even, clamped to the int32 range; NaN gives 0.
-int32_t RoundPixel(double x);
 
 // A vector between a member's local axes and the global axes, from the member's
 // direction cosines (or any unit vector standing in for them). The roll angle
@@ -51,7 +49,7 @@ public:
     int32_t XMinPix = 0, XMaxPix = 0;
     int32_t YMinPix = 0, YMaxPix = 0;
     double XMin = 0, XMax = 0, YMin = 0, YMax = 0;
-    // Largest factored load; set by the caller when loads are shown.
+    // Largest factored load, taken only when loads are shown.
     double MaxLoad = 0;
     // Load per pixel of arrow; 0 when the window or the force factor leaves no
     // scale, in which case loads get the shortest arrow.

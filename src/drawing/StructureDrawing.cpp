@@ -21,8 +21,8 @@ std::string Trimmed(const std::string& text) {
 }
 
 TPoint Mid(TPoint s, TPoint e) {
-    return {RoundPixel((s.X + static_cast<double>(e.X)) / 2),
-            RoundPixel((s.Y + static_cast<double>(e.Y)) / 2)};
+    return {SafeRound((s.X + static_cast<double>(e.X)) / 2),
+            SafeRound((s.Y + static_cast<double>(e.Y)) / 2)};
 }
 
 void DrawLocalAxes(TCanvas& canvas, const TStructuur& structure, const TLibrary& library,
@@ -49,7 +49,7 @@ void DrawLocalAxes(TCanvas& canvas, const TStructuur& structure, const TLibrary&
         LocalToGlobal(member.Cx, member.Cy, member.Cz, structure.Is3D, g);
         const TViewPoint p =
             ProjectPoint(structure.Is3D, angleH, angleV, TVec3{l * g.X, l * g.Y, l * g.Z});
-        canvas.TextOut(m.X + RoundPixel(p.X) + 5, m.Y - RoundPixel(p.Y), letters[i]);
+        canvas.TextOut(m.X + SafeRound(p.X) + 5, m.Y - SafeRound(p.Y), letters[i]);
         DrawLocalAxisArrow(canvas, structure.Is3D, angleH, angleV, m, g, len, forceFactor);
     }
 }
@@ -60,7 +60,7 @@ void DrawLocalAxisArrow(TCanvas& canvas, bool is3D, double angleH, double angleV
                         const TVec3& g, double len, double forceFactor) {
     if (len == 0)
         return;
-    const double k = std::abs(RoundPixel(len * forceFactor));
+    const double k = std::abs(SafeRound(len * forceFactor));
     const double sign = len < 0 ? -1.0 : 1.0;
     const TVec3 shape[8] = {{0, 0, 0},  {k, 0, 0},      {k - 6, -2, 0}, {k - 6, 2, 0},
                             {k, 0, 0},  {k - 6, 0, -2}, {k - 6, 0, 2},  {k, 0, 0}};
@@ -70,7 +70,7 @@ void DrawLocalAxisArrow(TCanvas& canvas, bool is3D, double angleH, double angleV
         v.X *= sign;
         LocalToGlobal(g.X, g.Y, g.Z, is3D, v);
         const TViewPoint p = ProjectPoint(is3D, angleH, angleV, v);
-        points.push_back({anchor.X + RoundPixel(p.X), anchor.Y - RoundPixel(p.Y)});
+        points.push_back({anchor.X + SafeRound(p.X), anchor.Y - SafeRound(p.Y)});
     }
     canvas.Polyline(points);
 }
@@ -119,16 +119,16 @@ void DrawHinges(TDrawContext& dc, const TStaaf& member, TPoint s, TPoint e) {
     const bool atEnd = hinge == 'E' || hinge == '2';
     if (!atBegin && !atEnd)
         return;
-    const int32_t r = std::min(RoundPixel(0.06 * dc.State.DrawScale.X), dc.HingeMax);
+    const int32_t r = std::min(SafeRound(0.06 * dc.State.DrawScale.X), dc.HingeMax);
     TVec3 offset{2.0 * r, 0, 0};
     LocalToGlobal(member.Cx, member.Cy, member.Cz, dc.Structure.Is3D, offset);
     const TViewPoint d = dc.Project(offset);
     if (atBegin) {
-        const int32_t cx = RoundPixel(s.X + d.X), cy = RoundPixel(s.Y - d.Y);
+        const int32_t cx = SafeRound(s.X + d.X), cy = SafeRound(s.Y - d.Y);
         dc.Canvas.Ellipse(cx - r, cy - r, cx + r, cy + r);
     }
     if (atEnd) {
-        const int32_t cx = RoundPixel(e.X - d.X), cy = RoundPixel(e.Y + d.Y);
+        const int32_t cx = SafeRound(e.X - d.X), cy = SafeRound(e.Y + d.Y);
         dc.Canvas.Ellipse(cx - r, cy - r, cx + r, cy + r);
     }
 }

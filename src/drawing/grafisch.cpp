@@ -2,23 +2,13 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 #include "drawing/DrawContext.h"
+#include "model/Editing.h"
 
 TDrawState& DrawState() {
     static TDrawState state;
     return state;
-}
-
-int32_t RoundPixel(double x) {
-    if (std::isnan(x))
-        return 0;
-    if (x >= 2147483646.5)
-        return std::numeric_limits<int32_t>::max();
-    if (x <= -2147483646.5)
-        return -std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(std::nearbyint(x));
 }
 
 void LocalToGlobal(double cx, double cy, double cz, bool is3D, TVec3& v) {
@@ -67,6 +57,8 @@ TDrawContext::TDrawContext(TCanvas& canvas, const TStructuur& structure, const T
     MaxArrow = (XMaxPix - XMinPix) / 10;
     Selected1 = selected1;
     Selected2 = selected2;
+    if (structure.View.ShowForces)
+        MaxLoad = MaxFactoredLoad(structure);
 }
 
 bool TDrawContext::DiagramMode() const {
@@ -74,8 +66,8 @@ bool TDrawContext::DiagramMode() const {
 }
 
 TPoint TDrawContext::ToScreen(const TViewPoint& p) const {
-    return {RoundPixel(p.X * State.DrawScale.X + State.DrawOffset.X),
-            RoundPixel(40.0 + YMaxPix - (p.Y * State.DrawScale.Y + State.DrawOffset.Y))};
+    return {SafeRound(p.X * State.DrawScale.X + State.DrawOffset.X),
+            SafeRound(40.0 + YMaxPix - (p.Y * State.DrawScale.Y + State.DrawOffset.Y))};
 }
 
 TPoint TDrawContext::JointOnScreen(int32_t jointNumber) const {
@@ -176,8 +168,8 @@ void TDrawContext::ComputeScale() {
     const int32_t cy = a / 2 + YMinPix - a / 10;
     scale.X *= State.ZoomFactor;
     scale.Y *= State.ZoomFactor;
-    State.DrawOffset.X = cx + State.Pan.X - RoundPixel((XMax + XMin) * scale.X / 2);
-    State.DrawOffset.Y = cy - State.Pan.Y - RoundPixel((YMax + YMin) * scale.Y / 2);
+    State.DrawOffset.X = cx + State.Pan.X - SafeRound((XMax + XMin) * scale.X / 2);
+    State.DrawOffset.Y = cy - State.Pan.Y - SafeRound((YMax + YMin) * scale.Y / 2);
     // A window of no size or a force factor of 0 leaves loads without a scale.
     const double divisor = std::sqrt(scale.X) * 6 * Structure.View.ForceFactor;
     LoadScale = (std::isfinite(divisor) && divisor != 0) ? MaxLoad / divisor : 0;
@@ -199,10 +191,13 @@ void DrawStructure(TCanvas& canvas, int32_t clientWidth, int32_t clientHeight,
     TDrawContext dc(canvas, structure, library, state, clientWidth, clientHeight, selected1,
                     selected2);
     if (dc.DiagramMode()) {
-        dc.ComputeBounds();
-        dc.ComputeScale();
-        dc.BuildFigure();
-        DrawSupports(dc);
+        // Without joints the last paint's fit stays for the hit test.
+        if (!structure.Joints.Empty()) {
+            dc.ComputeBounds();
+            dc.ComputeScale();
+            dc.BuildFigure();
+            DrawSupports(dc);
+        }
         // The axis symbol, the legend and the diagrams follow here.
         return;
     }

@@ -39,9 +39,12 @@ void ReadSections(TTextReader& r, TLibrary& lib, bool oldFormat) {
             p.Fabric = TrimText(tail.size() > 4 ? std::string_view(tail).substr(4, 10)
                                                 : std::string_view())
                            .substr(0, 1);
-            p.CalcDerived();
         }
         p.ToDisplayUnits(lib.UnitSystem);
+        // Derived from the model values: derived from the inch-scaled values of an
+        // imperial file, Sy would come out a thousand times too large.
+        if (!oldFormat)
+            p.CalcDerived();
         lib.Sections.Add(p);
     }
 }

@@ -1,9 +1,12 @@
 // The canvas on a QPainter: the window's back buffer (a QImage), the printer, or
-// an image saved as PNG. The painter must be active for the canvas's lifetime.
+// an image saved as PNG.
 #pragma once
 
 #include <QColor>
+#include <QPaintDevice>
 #include <QPainter>
+
+#include <optional>
 
 #include "drawing/Canvas.h"
 
@@ -11,7 +14,11 @@ QColor ToQColor(TColor color);
 
 class TQPainterCanvas final : public TCanvas {
 public:
+    // Draws with an active painter of the caller's, which must outlive the canvas.
     explicit TQPainterCanvas(QPainter& painter);
+    // Draws on the device (a QImage, a printer) through a painter of its own,
+    // active for the canvas's lifetime.
+    explicit TQPainterCanvas(QPaintDevice& device);
 
     void Polyline(const std::vector<TPoint>& points) override;
     void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
@@ -27,7 +34,10 @@ protected:
     void DoLine(TPoint from, TPoint to) override;
 
 private:
+    std::optional<QPainter> ownPainter_;
     QPainter& painter_;
+
+    void Setup();
 
     void UsePen();
     void UseBrush();

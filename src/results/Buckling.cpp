@@ -1,15 +1,15 @@
 #include "results/Buckling.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "model/Units.h"
 
 namespace {
-constexpr double Pi = 3.1416; // the buckling table's own value
-}
+// The allowable-stress tables were made with this value.
+constexpr double Pi = 3.1416;
+} // namespace
 
-bool Berekenknik(const TLibrary& library, const TStaaf& member, TKnik& knik) {
+bool Berekenknik(const TLibrary& library, const TStaaf& member, TBucklingValues& values) {
     const TProfiel* section = library.Sections.Find(member.SectionName.str());
     if (!section)
         return false;
@@ -17,53 +17,50 @@ bool Berekenknik(const TLibrary& library, const TStaaf& member, TKnik& knik) {
     const double f2x = member.EndForces[6];
     if (!(f2x < 0 || f1x > 0))
         return false;
-
-    TKnik k;
-    const double ax = section->Ax;
-    if (ax > 0) {
-        const double s1 = f1x > 0 ? std::fabs(10 * f1x / ax) : 0.0;
-        const double s2 = f2x < 0 ? std::fabs(10 * f2x / ax) : 0.0;
-        k.Sigma = s1 > s2 ? s1 : s2;
-    }
-
+    // Without E and Re there is no slenderness limit nor allowable stress.
     const TMateriaal* material = library.Materials.Find(member.MaterialName.str());
+    if (!material)
+        return false;
+
+    const double sf = library.BucklingSafetyFactor;
+    const double lf = library.BucklingLoadFactor;
+    const double e = 10 * material->E; // N/mm2
+    const double re = material->Re;
+    TBucklingValues v;
+    v.LambdaE = Pi * std::sqrt(e / (0.7 * re));
     const double inertia = section->Iy < section->Ix ? section->Iy : section->Ix;
-    if (!material) {
-        k.Fault =
-            "Material " + member.MaterialName.str() + " is not in the library; no buckling stress.";
-    } else if (!(ax > 0 && inertia > 0 && material->E > 0 && material->Re > 0)) {
-        k.Fault = "Section " + section->Name.str() + " or material " + material->Name.str() +
-                  " has zero values (Ax, Ix, Iy, E or Re); no buckling stress.";
+    const double radius = std::sqrt(inertia / section->Ax); // cm
+    v.Lambda = 100 * member.BucklingFactor * member.Length / radius;
+
+    const double sigma20 = re / 1.5 * lf;
+    if (sf <= 0) {
+        v.SigmaK = v.Lambda <= 20 ? sigma20 : 0;
+    } else if (v.Lambda >= v.LambdaE) {
+        v.SigmaK = Pi * Pi * e / (v.Lambda * v.Lambda) / sf * lf;
+    } else if (v.Lambda <= 20) {
+        v.SigmaK = sigma20;
     } else {
-        const double sf = library.BucklingSafetyFactor;
-        const double lf = library.BucklingLoadFactor;
-        const double e = 10 * material->E; // N/mm2
-        const double re = material->Re;
-        k.LambdaE = Pi * std::sqrt(e / (0.7 * re));
-        const double i = std::sqrt(inertia / ax); // cm
-        k.Lambda = 100 * member.BucklingFactor * member.Length / i;
-        const double sigma20 = re / 1.5 * lf;
-        if (k.Lambda >= k.LambdaE) {
-            // Without a safety factor there is no allowable stress.
-            k.SigmaK = sf > 0 ? Pi * Pi * e / (k.Lambda * k.Lambda) / sf * lf : 0.0;
-        } else if (k.Lambda <= 20) {
-            k.SigmaK = sigma20;
-        } else if (sf > 0) {
-            // A straight line from sigma20 at 20 to the Euler value at LambdaE.
-            const double d = sigma20 - 0.7 * re / sf * lf;
-            k.SigmaK = sigma20 - (k.Lambda - 20) * d / (k.LambdaE - 20);
-        }
-        k.Nk = k.SigmaK * ax / 10;
+        const double drop = sigma20 - 0.7 * re / sf * lf;
+        v.SigmaK = sigma20 - (v.Lambda - 20) * drop / (v.LambdaE - 20);
     }
+    v.Nk = v.SigmaK * section->Ax / 10;
+
+    const double s1 = f1x > 0 ? std::fabs(10 * f1x / section->Ax) : 0;
+    const double s2 = f2x < 0 ? std::fabs(10 * f2x / section->Ax) : 0;
+    v.Sigma = s1 > s2 ? s1 : s2;
+
+    for (double* x : {&v.LambdaE, &v.Lambda, &v.SigmaK, &v.Sigma, &v.Nk})
+        if (!std::isfinite(*x))
+            *x = 0;
 
     const int units = library.UnitSystem;
     if (IsImperial(units)) {
-        k.SigmaK = NPerMm2ToKsi(k.SigmaK);
-        k.Sigma = NPerMm2ToKsi(k.Sigma);
-        k.Nk = KNToKip(k.Nk);
+        v.SigmaK = NPerMm2ToKsi(v.SigmaK);
+        v.Sigma = NPerMm2ToKsi(v.Sigma);
+        v.Nk = KNToKip(v.Nk);
     } else if (IsKg(units)) {
-        k.Nk = KNToKg(k.Nk);
+        v.Nk = KNToKg(v.Nk);
     }
-    knik = k;
+    values = v;
     return true;
 }

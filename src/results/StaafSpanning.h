@@ -1,41 +1,44 @@
-// Stresses at both ends of a member, straight from the end forces the solver
-// left, and whether they stay within the limits of the member's material.
+// Stresses at the two ends of a member straight from its end forces: axial,
+// shear, torsion, bending and the resulting stress, with the verdict against
+// limits taken from the yield stress. The member stress window and the report
+// both list them.
 #pragma once
 
-#include <string>
+#include <array>
 
 #include "model/Kern.h"
 
-// The stresses at one end: axial, shear along y and z, torsion, bending about
-// y and z, resulting. Each carries the sign of its end force.
 struct TEndStresses {
-    double SAx = 0, SDy = 0, SDz = 0, STx = 0, SBy = 0, SBz = 0, SRes = 0;
+    double SAx = 0; // axial
+    double SDy = 0, SDz = 0; // shear
+    double STx = 0; // torsion
+    double SBy = 0, SBz = 0; // bending
+    double SRes = 0; // resulting
+
+    static constexpr int Count = 7;
 };
 
-struct TStaafSpanning {
-    TEndStresses Begin, End;
-    // Why some stresses could not be computed (section not in the library, a zero
-    // section value); those stay 0 and the limits count as not met.
-    std::string Fault;
+struct TMemberStresses {
+    TEndStresses Begin; // at Joint1
+    TEndStresses End;   // at Joint2
+    // False when the member's section is not in the library: every stress is 0
+    // then and there is nothing to list.
+    bool SectionFound = false;
 };
 
-// Which stresses of one end exceed their limits: normal and bending stresses
-// fy, shear and torsion 0.58 fy, the resulting stress 1.2 fy. A value equal to
-// its limit does not exceed it. fy and the stresses in one unit.
-struct TExceededStresses {
-    bool SAx = false, SDy = false, SDz = false, STx = false, SBy = false, SBz = false, SRes = false;
+// Which of the seven values of one end exceed their limits, in the order of
+// TEndStresses: |SAx|, |SBy|, |SBz| against fy; |SDy|, |SDz|, |STx| against
+// 0.58 fy; |SRes| against 1.2 fy. A value equal to its limit passes. fy in the
+// unit of the stresses.
+std::array<bool, TEndStresses::Count> ExceededStresses(const TEndStresses& stresses, double fy);
 
-    bool Any() const { return SAx || SDy || SDz || STx || SBy || SBz || SRes; }
-};
-TExceededStresses ExceededStresses(const TEndStresses& s, double fy);
+// The yield stress of the member's material in the unit the stresses are
+// listed in (ksi in unit systems 3 and 4); false when the material is missing.
+bool YieldInDisplayUnits(const TStaaf& member, const TLibrary& library, double& fy);
 
-// The yield stress in the unit of the listed stresses (ksi in unit systems 3
-// and 4, N/mm2 otherwise).
-double YieldStressToDisplayUnits(double re, int unitSystem);
-
-// The fourteen stresses in display units (ksi in unit systems 3 and 4, N/mm2
-// otherwise). True when every limit is met at both ends, or when the member's
-// material is not in the library (nothing to compare with); false when a limit
-// is exceeded or a stress could not be computed.
+// The fourteen stresses in display units (N/mm2, ksi in unit systems 3 and 4).
+// True when every limit is met at both ends, or when the member's material is
+// not in the library (nothing to compare with); a member without its section
+// passes too and gets zero stresses.
 bool Berekenstaafspanning(const TStructuur& structure, const TLibrary& library,
-                          const TStaaf& member, TStaafSpanning& stresses);
+                          const TStaaf& member, TMemberStresses& stresses);

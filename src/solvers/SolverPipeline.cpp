@@ -1,6 +1,7 @@
 #include "solvers/SolverPipeline.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <new>
 #include <stdexcept>
@@ -9,6 +10,21 @@
 #include "model/Messages.h"
 
 namespace {
+
+TSolveFigures figures;
+
+class TStopwatch {
+public:
+    double Lap() {
+        const auto now = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(now - start_).count();
+        start_ = now;
+        return seconds;
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
 
 bool Finite(double x) { return std::isfinite(x); }
 
@@ -365,8 +381,12 @@ void Solve(TSolveData& data, const TElementKind& kind, bool& Ok) {
     }
 
     data.Dof = static_cast<std::size_t>(kind.Dof);
+    TStopwatch watch;
     data.Bw = RenumberForBandwidth(s, kind.Dof);
     data.Neq = joints * data.Dof;
+    figures.RenumberSeconds = watch.Lap();
+    figures.Equations = data.Neq;
+    figures.BandColumns = data.Bw;
     if (data.Bw < 1) {
         Ok = false;
         ShowMessage("The structure is not consistent");
@@ -381,8 +401,10 @@ void Solve(TSolveData& data, const TElementKind& kind, bool& Ok) {
 
     Ok = true;
     FixRestrainedRows(data, kind, Ok);
+    figures.AssemblySeconds = watch.Lap();
     if (Ok)
         SolveBand(s, data.K, Ok, data.Bw, data.Neq);
+    figures.SolveSeconds = watch.Lap();
     if (Ok)
         AddEndForcesAndReactions(data, kind);
     data.K.Release();
@@ -390,10 +412,13 @@ void Solve(TSolveData& data, const TElementKind& kind, bool& Ok) {
 
 } // namespace
 
+const TSolveFigures& LastSolveFigures() { return figures; }
+
 void RunSolver(TStructuur& structure, const TLibrary& library, const TElementKind& kind,
                bool& Ok) {
     structure.DofPerJoint = kind.Dof;
     Ok = false;
+    figures = TSolveFigures();
     TSolveData data(structure, library);
     try {
         Solve(data, kind, Ok);

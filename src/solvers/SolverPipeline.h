@@ -104,6 +104,16 @@ public:
 void RunSolver(TStructuur& structure, const TLibrary& library, const TElementKind& kind,
                bool& Ok);
 
+// Size and phase times of the last solve, for the benchmarks.
+struct TSolveFigures {
+    std::size_t Equations = 0;
+    std::size_t BandColumns = 0;
+    double RenumberSeconds = 0;
+    double AssemblySeconds = 0; // load vector, element matrices, supports
+    double SolveSeconds = 0;
+};
+const TSolveFigures& LastSolveFigures();
+
 // Own weight of a member in kN/m, acting in -y: the section's mass per metre
 // times 9.81 (not 9.80665).
 inline double OwnWeightPerMetre(const TProfiel& section) { return section.M * 9.81 / 1000; }

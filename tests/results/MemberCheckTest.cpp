@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "CheckFixture.h"
 #include "results/BucklingReductions.h"
 #include "results/SectionClass.h"
 #include "support/TestSupport.h"
-#include "CheckFixture.h"
 
 using namespace checktest;
 
@@ -241,7 +241,11 @@ TEST(MemberCheck, ZeroValuesAreNotChecked) {
     const Case cases[] = {
         {"Wy", [](TProfiel& s, TMateriaal&) { s.Wy = 0; },
          "section IPE300 contains zero values (Wy)."},
-        {"area and torsion", [](TProfiel& s, TMateriaal&) { s.Ax = 0; s.It = 0; },
+        {"area and torsion",
+         [](TProfiel& s, TMateriaal&) {
+             s.Ax = 0;
+             s.It = 0;
+         },
          "section IPE300 contains zero values (Ax, It)."},
         {"thickness", [](TProfiel& s, TMateriaal&) { s.Tf = 0; },
          "section IPE300 contains zero values (Tf)."},
