@@ -36,8 +36,8 @@ TViewPoint ProjectPoint(bool is3D, double angleH, double angleV, const TVec3& p)
 class TDrawContext {
 public:
     TDrawContext(TCanvas& canvas, const TStructuur& structure, const TLibrary& library,
-                 TDrawState& state, int32_t clientWidth, int32_t clientHeight,
-                 int32_t selected1, int32_t selected2);
+                 TDrawState& state, int32_t clientWidth, int32_t clientHeight, int32_t selected1,
+                 int32_t selected2);
 
     TCanvas& Canvas;
     const TStructuur& Structure;

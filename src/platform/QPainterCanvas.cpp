@@ -48,7 +48,9 @@ QColor ToQColor(TColor color) {
                   static_cast<int>((color >> 16) & 0xFF));
 }
 
-TQPainterCanvas::TQPainterCanvas(QPainter& painter) : painter_(painter) { Setup(); }
+TQPainterCanvas::TQPainterCanvas(QPainter& painter) : painter_(painter) {
+    Setup();
+}
 
 TQPainterCanvas::TQPainterCanvas(QPaintDevice& device)
     : ownPainter_(std::in_place, &device), painter_(*ownPainter_) {
@@ -80,8 +82,7 @@ void TQPainterCanvas::UseBrush() {
 void TQPainterCanvas::UseFont() {
     QFont font(QString::fromStdString(Font.Name));
     // The classic Windows names map to what this system has.
-    if (Font.Name.find("Serif") != std::string::npos &&
-        Font.Name.find("Sans") == std::string::npos)
+    if (Font.Name.find("Serif") != std::string::npos && Font.Name.find("Sans") == std::string::npos)
         font.setStyleHint(QFont::Serif);
     else if (Font.Name.find("Courier") != std::string::npos)
         font.setStyleHint(QFont::TypeWriter);
@@ -123,7 +124,8 @@ void TQPainterCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_
     double span = ScreenAngle(cx, cy, x4, y4) - start;
     while (span <= 0)
         span += 360; // the same ray twice is the whole outline
-    painter_.drawArc(QRect(QPoint(x1, y1), QPoint(x2, y2)), static_cast<int>(std::lround(start * 16)),
+    painter_.drawArc(QRect(QPoint(x1, y1), QPoint(x2, y2)),
+                     static_cast<int>(std::lround(start * 16)),
                      static_cast<int>(std::lround(span * 16)));
 }
 

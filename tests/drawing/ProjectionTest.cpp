@@ -215,11 +215,14 @@ TEST(Projection, SpaceViewFollowsTheAngles) {
         double Sx, Sy;
     };
     const Case cases[] = {
-        {0, 0, {1, 2, 3}, 1, 2},    // from the front: z drops out
-        {90, 0, {1, 2, 3}, -3, 2},  // from the side: x is depth
-        {0, 90, {1, 2, 3}, 1, -3},  // from above: z points down the screen
+        {0, 0, {1, 2, 3}, 1, 2},   // from the front: z drops out
+        {90, 0, {1, 2, 3}, -3, 2}, // from the side: x is depth
+        {0, 90, {1, 2, 3}, 1, -3}, // from above: z points down the screen
         {30, 0, {2, 0, 0}, 2 * std::cos(30 * DegToRad), 0},
-        {30, 45, {0, 0, 1}, -std::sin(30 * DegToRad),
+        {30,
+         45,
+         {0, 0, 1},
+         -std::sin(30 * DegToRad),
          -std::cos(30 * DegToRad) * std::sin(45 * DegToRad)},
     };
     for (const Case& c : cases) {

@@ -65,7 +65,9 @@ TStructuur EveryPictureFrame() {
     return s;
 }
 
-bool Dark(QRgb c) { return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100; }
+bool Dark(QRgb c) {
+    return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100;
+}
 
 int DarkPixelsIn(const QImage& image, int left, int top, int size) {
     int count = 0;
