@@ -10,7 +10,9 @@ char ShapeOf(const TProfiel& section) {
     return shape.size() == 1 ? shape[0] : '\0';
 }
 
-bool Welded(const TProfiel& section) { return section.Fabric.str() == "W"; }
+bool Welded(const TProfiel& section) {
+    return section.Fabric.str() == "W";
+}
 
 double Chi(double lambda, double alpha) {
     const double phi = 0.5 * (1 + alpha * (lambda - 0.2) + lambda * lambda);
@@ -112,9 +114,8 @@ bool LateralTorsionalBuckling(const TStaaf& member, const TProfiel& section,
 }
 
 bool InteractionFactors(const TStaaf& member, const TProfiel& section, const TMateriaal& material,
-                        const Tntm& forces, const TLateralBuckling& lt,
-                        const TFlexuralBuckling& fb, double a, double wMajor, double iw,
-                        TInteraction& out) {
+                        const Tntm& forces, const TLateralBuckling& lt, const TFlexuralBuckling& fb,
+                        double a, double wMajor, double iw, TInteraction& out) {
     const double n = std::fabs(forces.N);
     const char s = ShapeOf(section);
     if (!(forces.N < 0) || forces.Mz == 0 || !(n < fb.NcrY) || !(n < fb.NcrZ) ||
@@ -158,8 +159,8 @@ bool InteractionFactors(const TStaaf& member, const TProfiel& section, const TMa
                 out.BeyondTorsionalCritical = true;
                 return false;
             }
-            cmLT = std::max(1.0, cmy * cmy * aLT /
-                                     std::sqrt((1 - n / fb.NcrZ) * (1 - n / out.NcrT)));
+            cmLT =
+                std::max(1.0, cmy * cmy * aLT / std::sqrt((1 - n / fb.NcrZ) * (1 - n / out.NcrT)));
         }
     }
     out.CmY = cmy;

@@ -56,6 +56,5 @@ struct TInteraction {
 // area, wMajor the major modulus (effective for class 4). True when the factors
 // apply and were computed; false also when BeyondTorsionalCritical is set.
 bool InteractionFactors(const TStaaf& member, const TProfiel& section, const TMateriaal& material,
-                        const Tntm& forces, const TLateralBuckling& lt,
-                        const TFlexuralBuckling& fb, double a, double wMajor, double iw,
-                        TInteraction& out);
+                        const Tntm& forces, const TLateralBuckling& lt, const TFlexuralBuckling& fb,
+                        double a, double wMajor, double iw, TInteraction& out);

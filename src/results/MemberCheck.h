@@ -29,9 +29,9 @@ std::string MaterialCheckFaults(const TMateriaal& material);
 // resistances into member.ResistanceRecord and the stresses into
 // member.MaxRecord, and, when report is given, appends the justification to it.
 // The member's forces in MaxRecord are left as they were.
-TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section,
-                               const TMateriaal& material, const TStructuur& structure,
-                               int unitSystem, TReportLines* report = nullptr);
+TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TMateriaal& material,
+                               const TStructuur& structure, int unitSystem,
+                               TReportLines* report = nullptr);
 
 // The global verdict only; a member that could not be checked is not acceptable.
 bool CheckMember(TStaaf& member, const TProfiel& section, const TMateriaal& material,
