@@ -252,10 +252,14 @@ void ApplyPrescribedAndSprings(TSolveData& data, const TElementKind& kind) {
     TStructuur& s = data.Structure;
     std::vector<double>& F = s.Displacements;
     const std::size_t bw = data.Bw;
+    // Only the record that the assembly used for a joint counts; a second
+    // record for the same joint (possible only from a file) is passed over.
+    auto inUse = [&](const TSteun& support) { return data.SupportAt(support.Joint) == &support; };
     for (const TSteun& support : s.Supports)
         for (int k = 0; k < kind.Dof; ++k) {
             const int c = kind.Component[static_cast<std::size_t>(k)];
-            if (!IsTranslation(c) || support.Codes[static_cast<std::size_t>(c)] != 'D')
+            if (!inUse(support) || !IsTranslation(c) ||
+                support.Codes[static_cast<std::size_t>(c)] != 'D')
                 continue;
             const std::size_t d = data.Equation(support.Joint, static_cast<std::size_t>(k));
             const double v = support.Values[static_cast<std::size_t>(c)];
@@ -271,7 +275,8 @@ void ApplyPrescribedAndSprings(TSolveData& data, const TElementKind& kind) {
     for (const TSteun& support : s.Supports)
         for (int k = 0; k < kind.Dof; ++k) {
             const int c = kind.Component[static_cast<std::size_t>(k)];
-            if (!IsTranslation(c) || support.Codes[static_cast<std::size_t>(c)] != 'S')
+            if (!inUse(support) || !IsTranslation(c) ||
+                support.Codes[static_cast<std::size_t>(c)] != 'S')
                 continue;
             const std::size_t d = data.Equation(support.Joint, static_cast<std::size_t>(k));
             data.K.At(d, 0) += support.Values[static_cast<std::size_t>(c)];

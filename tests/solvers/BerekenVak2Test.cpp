@@ -325,3 +325,22 @@ TEST(PlaneTruss, MemberWithoutSectionIsLeftOut) {
 }
 
 } // namespace
+
+namespace {
+
+// A second support record for a joint (only a file can hold one) is passed
+// over: the first record decides codes, springs and reactions.
+TEST(PlaneTruss, FirstSupportRecordOfAJointWins) {
+    TModel t;
+    const int a = t.Joint(0, 0), b = t.Joint(2, 0);
+    t.Member(a, b);
+    t.Support(a, "RR");
+    t.Support(b, " S", 0, 5000);
+    t.Support(b, "RS", 0, 1e9);
+    t.JointLoad(b, 0, -10);
+    ASSERT_TRUE(t.Solve(BerekenVak2));
+    EXPECT_TRUE(Near(-10.0 / 5000, t.U(b, 1), 1e-12));
+    EXPECT_TRUE(Near(10, t.Reaction(b, 1), 1e-12));
+}
+
+} // namespace
