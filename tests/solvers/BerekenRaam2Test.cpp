@@ -689,3 +689,39 @@ TEST(PlaneFrame, PointLoadsMatchTheMemberCutAtTheLoad) {
             ExpectEquilibrium(whole);
         }
 }
+
+// Heating a portal held at both feet: the beam's lengthening bends the columns,
+// and the reactions balance among themselves.
+TEST(PlaneFrame, TemperatureInAPortalGivesSelfBalancedReactions) {
+    TPlaneFrame f;
+    const int a = f.Joint(0, 0), b = f.Joint(0, 3), c = f.Joint(5, 3), d = f.Joint(5, 0);
+    f.Member(a, b);
+    f.Member(b, c);
+    f.Member(d, c);
+    f.Support(a, "RRR");
+    f.Support(d, "RRR");
+    f.S.DeltaT = 40;
+    ASSERT_TRUE(f.Solve());
+    // the beam pushes the heads apart: the feet pull inwards
+    EXPECT_GT(f.R(0, 0), 0);
+    EXPECT_LT(f.R(1, 0), 0);
+    EXPECT_GT(std::fabs(f.Ends(2)[5]), 1);
+    // symmetric: the heads move apart by equal amounts
+    EXPECT_TRUE(Near(-f.U(b, 0), f.U(c, 0), 1e-9));
+    ExpectEquilibrium(f);
+}
+
+TEST(PlaneFrame, PrescribedDisplacementOrSpringOnARotationIsRefused) {
+    for (char code : {'D', 'S'}) {
+        SCOPED_TRACE(code);
+        TPlaneFrame f;
+        const int a = f.Joint(0, 0), b = f.Joint(4, 0);
+        f.Member(a, b);
+        f.Support(a, std::string("RR") + code);
+        f.Support(b, " R ");
+        f.JointLoad(b, 0, 0, 1);
+        EXPECT_FALSE(f.Solve());
+        EXPECT_FALSE(f.Said.All().empty());
+        EXPECT_TRUE((f.S.Members.Member(1).EndForces == std::array<double, 12>{}));
+    }
+}

@@ -695,3 +695,32 @@ TEST(SpaceFrame, PointLoadsAcrossTheMemberMatchTheMemberCutAtTheLoad) {
             ExpectEquilibrium(whole);
         }
 }
+
+// Heating a space portal held at its feet: the reactions balance among themselves.
+TEST(SpaceFrame, TemperatureInAPortalGivesSelfBalancedReactions) {
+    TSpaceFrame f;
+    const int a = f.Joint(0, 0, 0), b = f.Joint(0, 3, 0), c = f.Joint(4, 3, 3),
+              d = f.Joint(4, 0, 3);
+    f.Member(a, b);
+    f.Member(b, c);
+    f.Member(d, c);
+    f.Support(a, "RRRRRR");
+    f.Support(d, "RRRRRR");
+    f.S.DeltaT = -20;
+    ASSERT_TRUE(f.Solve());
+    EXPECT_GT(std::fabs(f.Ends(2)[0]), 0.1); // the columns restrain the beam
+    ExpectEquilibrium(f);
+}
+
+TEST(SpaceFrame, PrescribedDisplacementOrSpringOnARotationIsRefused) {
+    for (const char* codes : {"RRRDRR", "RRRRRS"}) {
+        SCOPED_TRACE(codes);
+        TSpaceFrame f;
+        const int a = f.Joint(0, 0, 0), b = f.Joint(4, 0, 0);
+        f.Member(a, b);
+        f.Support(a, codes);
+        f.JointLoad(b, {0, -1, 0});
+        EXPECT_FALSE(f.Solve());
+        EXPECT_FALSE(f.Said.All().empty());
+    }
+}
