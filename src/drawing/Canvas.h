@@ -64,21 +64,21 @@ struct TFont {
 // The support pictures: 32 x 32 pixels, a black drawing on a transparent ground.
 // The number encodes what the support holds (see the support drawing).
 namespace SupportSymbol {
-constexpr int32_t Free = 8000;             // nothing in view
-constexpr int32_t FreeRotation = 8001;     // rotation only: looks like Free
-constexpr int32_t Roller = 8010;           // second translation
-constexpr int32_t RollerFixed = 8011;      // second translation and rotation
-constexpr int32_t SpringSecond = 8020;     // spring along the second translation
-constexpr int32_t WallRoller = 8100;       // first translation, drawn left of the joint
-constexpr int32_t WallRollerFixed = 8101;  // first translation and rotation
-constexpr int32_t Pinned = 8110;           // both translations
-constexpr int32_t Fixed = 8111;            // both translations and rotation
-constexpr int32_t SpringFirst = 8200;      // spring along the first, left of the joint
-constexpr int32_t SpringBoth = 8220;       // springs along both
+constexpr int32_t Free = 8000;            // nothing in view
+constexpr int32_t FreeRotation = 8001;    // rotation only: looks like Free
+constexpr int32_t Roller = 8010;          // second translation
+constexpr int32_t RollerFixed = 8011;     // second translation and rotation
+constexpr int32_t SpringSecond = 8020;    // spring along the second translation
+constexpr int32_t WallRoller = 8100;      // first translation, drawn left of the joint
+constexpr int32_t WallRollerFixed = 8101; // first translation and rotation
+constexpr int32_t Pinned = 8110;          // both translations
+constexpr int32_t Fixed = 8111;           // both translations and rotation
+constexpr int32_t SpringFirst = 8200;     // spring along the first, left of the joint
+constexpr int32_t SpringBoth = 8220;      // springs along both
 constexpr int32_t Size = 32;
-constexpr int32_t All[] = {Free,       FreeRotation,    SpringSecond, Roller,
-                           RollerFixed, WallRoller,     WallRollerFixed, Pinned,
-                           Fixed,      SpringFirst,     SpringBoth};
+constexpr int32_t All[] = {Free,        FreeRotation, SpringSecond,    Roller,
+                           RollerFixed, WallRoller,   WallRollerFixed, Pinned,
+                           Fixed,       SpringFirst,  SpringBoth};
 bool IsKnown(int32_t id);
 } // namespace SupportSymbol
 

@@ -36,8 +36,8 @@ TViewPoint ProjectPoint(bool is3D, double angleH, double angleV, const TVec3& p)
 class TDrawContext {
 public:
     TDrawContext(TCanvas& canvas, const TStructuur& structure, const TLibrary& library,
-                 TDrawState& state, int32_t clientWidth, int32_t clientHeight,
-                 int32_t selected1, int32_t selected2);
+                 TDrawState& state, int32_t clientWidth, int32_t clientHeight, int32_t selected1,
+                 int32_t selected2);
 
     TCanvas& Canvas;
     const TStructuur& Structure;
@@ -49,7 +49,7 @@ public:
     int32_t XMinPix = 0, XMaxPix = 0;
     int32_t YMinPix = 0, YMaxPix = 0;
     double XMin = 0, XMax = 0, YMin = 0, YMax = 0;
-    // Largest factored load; set by the caller when loads are shown.
+    // Largest factored load, taken only when loads are shown.
     double MaxLoad = 0;
     // Load per pixel of arrow; 0 when the window or the force factor leaves no
     // scale, in which case loads get the shortest arrow.

@@ -21,8 +21,8 @@ void TRecordingCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     Add(TCanvasOp::TKind::Ellipse).Points = {{x1, y1}, {x2, y2}};
 }
 
-void TRecordingCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3,
-                           int32_t y3, int32_t x4, int32_t y4) {
+void TRecordingCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
+                           int32_t x4, int32_t y4) {
     Add(TCanvasOp::TKind::Arc).Points = {{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}};
 }
 

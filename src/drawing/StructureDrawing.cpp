@@ -10,7 +10,9 @@ namespace {
 
 constexpr TColor Red = 0x0000FF;
 
-bool Holds(char code) { return code == 'R' || code == 'D'; }
+bool Holds(char code) {
+    return code == 'R' || code == 'D';
+}
 
 std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
@@ -41,7 +43,8 @@ void DrawLocalAxes(TCanvas& canvas, const TStructuur& structure, const TLibrary&
     const double forceFactor = view.ForceFactor != 0 ? view.ForceFactor : 1.0;
     const double len = l / forceFactor;
     const double a = member.Angle * DegToRad;
-    const TVec3 axes[3] = {{1, 0, 0}, {0, std::cos(a), std::sin(a)}, {0, -std::sin(a), std::cos(a)}};
+    const TVec3 axes[3] = {
+        {1, 0, 0}, {0, std::cos(a), std::sin(a)}, {0, -std::sin(a), std::cos(a)}};
     const char* letters[3] = {"x", "y", "z"};
     const int count = structure.Is3D ? 3 : 2;
     for (int i = 0; i < count; ++i) {
@@ -62,8 +65,8 @@ void DrawLocalAxisArrow(TCanvas& canvas, bool is3D, double angleH, double angleV
         return;
     const double k = std::abs(SafeRound(len * forceFactor));
     const double sign = len < 0 ? -1.0 : 1.0;
-    const TVec3 shape[8] = {{0, 0, 0},  {k, 0, 0},      {k - 6, -2, 0}, {k - 6, 2, 0},
-                            {k, 0, 0},  {k - 6, 0, -2}, {k - 6, 0, 2},  {k, 0, 0}};
+    const TVec3 shape[8] = {{0, 0, 0}, {k, 0, 0},      {k - 6, -2, 0}, {k - 6, 2, 0},
+                            {k, 0, 0}, {k - 6, 0, -2}, {k - 6, 0, 2},  {k, 0, 0}};
     std::vector<TPoint> points;
     points.reserve(8);
     for (TVec3 v : shape) {
@@ -197,8 +200,8 @@ int32_t SupportSymbolId(const TSteun& support, bool is3D, bool isFrame, double a
 }
 
 void DrawSupportSymbol(TDrawContext& dc, int32_t x, int32_t y, const TSteun& support) {
-    const int32_t id = SupportSymbolId(support, dc.Structure.Is3D, dc.Structure.IsFrame,
-                                       dc.AngleH, dc.AngleV);
+    const int32_t id =
+        SupportSymbolId(support, dc.Structure.Is3D, dc.Structure.IsFrame, dc.AngleH, dc.AngleV);
     if (id == SupportSymbol::WallRoller || id == SupportSymbol::WallRollerFixed ||
         id == SupportSymbol::SpringFirst)
         dc.Canvas.DrawSupportSymbol(id, x - 31, y - 15);

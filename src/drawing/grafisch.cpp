@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "drawing/DrawContext.h"
+#include "model/Editing.h"
 
 TDrawState& DrawState() {
     static TDrawState state;
@@ -56,6 +57,8 @@ TDrawContext::TDrawContext(TCanvas& canvas, const TStructuur& structure, const T
     MaxArrow = (XMaxPix - XMinPix) / 10;
     Selected1 = selected1;
     Selected2 = selected2;
+    if (structure.View.ShowForces)
+        MaxLoad = MaxFactoredLoad(structure);
 }
 
 bool TDrawContext::DiagramMode() const {
@@ -188,10 +191,13 @@ void DrawStructure(TCanvas& canvas, int32_t clientWidth, int32_t clientHeight,
     TDrawContext dc(canvas, structure, library, state, clientWidth, clientHeight, selected1,
                     selected2);
     if (dc.DiagramMode()) {
-        dc.ComputeBounds();
-        dc.ComputeScale();
-        dc.BuildFigure();
-        DrawSupports(dc);
+        // Without joints the last paint's fit stays for the hit test.
+        if (!structure.Joints.Empty()) {
+            dc.ComputeBounds();
+            dc.ComputeScale();
+            dc.BuildFigure();
+            DrawSupports(dc);
+        }
         // The axis symbol, the legend and the diagrams follow here.
         return;
     }

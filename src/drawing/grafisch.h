@@ -31,10 +31,10 @@ struct TDrawScale {
 // test and the member axes read afterwards.
 struct TDrawState {
     double ZoomFactor = 1.0;
-    TPoint Pan;            // pixels; +X right, +Y down
-    TDrawScale DrawScale;  // of the last paint
-    TPoint DrawOffset;     // of the last paint
-    TFiguur Figure;        // of the last paint that had joints
+    TPoint Pan;           // pixels; +X right, +Y down
+    TDrawScale DrawScale; // of the last paint
+    TPoint DrawOffset;    // of the last paint
+    TFiguur Figure;       // of the last paint that had joints
 
     // Zoom 1 and no pan; the last paint's values stay.
     void ResetView() {

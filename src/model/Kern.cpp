@@ -68,7 +68,17 @@ void TStaaf::AssignInput(const TStaaf& source) {
     Angle = source.Angle;
 }
 
+namespace {
+bool EndsExist(const TStaaf& m, const TKnoopColl& joints) {
+    return m.Joint1 >= 1 && m.Joint1 <= joints.Count() && m.Joint2 >= 1 && m.Joint2 <= joints.Count();
+}
+} // namespace
+
 bool TStaaf::OrderEnds(const TKnoopColl& joints) {
+    // A member naming a joint that does not exist (only a file can bring one)
+    // is left as it is; the solvers refuse it with a message.
+    if (!EndsExist(*this, joints))
+        return Joint1 == Joint2;
     const TKnoop& p1 = joints.Joint(Joint1);
     const TKnoop& p2 = joints.Joint(Joint2);
     const bool swap = p1.X > p2.X || (p1.X == p2.X && p1.Y > p2.Y) ||
@@ -84,6 +94,10 @@ bool TStaaf::OrderEnds(const TKnoopColl& joints) {
 }
 
 void TStaaf::UpdateGeometry(const TKnoopColl& joints, bool is3D, const TProfielColl& sections) {
+    if (!EndsExist(*this, joints)) {
+        Length = Cx = Cy = Cz = Cxz = 0;
+        return;
+    }
     OrderEnds(joints);
     const TKnoop& p1 = joints.Joint(Joint1);
     const TKnoop& p2 = joints.Joint(Joint2);

@@ -1,5 +1,7 @@
 #include "platform/QPainterCanvas.h"
 
+#include "platform/Ansi.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPolygon>
@@ -9,21 +11,6 @@
 #include <numbers>
 
 namespace {
-
-// Windows-1252 to Unicode; the bytes 0x80..0x9F differ from Latin-1.
-QString FromWindows1252(const std::string& text) {
-    static const char16_t high[32] = {
-        0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-    QString result;
-    result.reserve(static_cast<qsizetype>(text.size()));
-    for (char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        result.append(b >= 0x80 && b < 0xA0 ? QChar(high[b - 0x80]) : QChar(b));
-    }
-    return result;
-}
 
 Qt::PenStyle ToQt(TPenStyle style) {
     switch (style) {
@@ -61,7 +48,9 @@ QColor ToQColor(TColor color) {
                   static_cast<int>((color >> 16) & 0xFF));
 }
 
-TQPainterCanvas::TQPainterCanvas(QPainter& painter) : painter_(painter) { Setup(); }
+TQPainterCanvas::TQPainterCanvas(QPainter& painter) : painter_(painter) {
+    Setup();
+}
 
 TQPainterCanvas::TQPainterCanvas(QPaintDevice& device)
     : ownPainter_(std::in_place, &device), painter_(*ownPainter_) {
@@ -93,8 +82,7 @@ void TQPainterCanvas::UseBrush() {
 void TQPainterCanvas::UseFont() {
     QFont font(QString::fromStdString(Font.Name));
     // The classic Windows names map to what this system has.
-    if (Font.Name.find("Serif") != std::string::npos &&
-        Font.Name.find("Sans") == std::string::npos)
+    if (Font.Name.find("Serif") != std::string::npos && Font.Name.find("Sans") == std::string::npos)
         font.setStyleHint(QFont::Serif);
     else if (Font.Name.find("Courier") != std::string::npos)
         font.setStyleHint(QFont::TypeWriter);
@@ -136,19 +124,20 @@ void TQPainterCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_
     double span = ScreenAngle(cx, cy, x4, y4) - start;
     while (span <= 0)
         span += 360; // the same ray twice is the whole outline
-    painter_.drawArc(QRect(QPoint(x1, y1), QPoint(x2, y2)), static_cast<int>(std::lround(start * 16)),
+    painter_.drawArc(QRect(QPoint(x1, y1), QPoint(x2, y2)),
+                     static_cast<int>(std::lround(start * 16)),
                      static_cast<int>(std::lround(span * 16)));
 }
 
 TSize TQPainterCanvas::TextExtent(const std::string& text) {
     UseFont();
     const QFontMetrics metrics = painter_.fontMetrics();
-    return {metrics.horizontalAdvance(FromWindows1252(text)), metrics.height()};
+    return {metrics.horizontalAdvance(FromAnsi(text)), metrics.height()};
 }
 
 void TQPainterCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
     UseFont();
-    const QString s = FromWindows1252(text);
+    const QString s = FromAnsi(text);
     const QFontMetrics metrics = painter_.fontMetrics();
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (Brush.Style == TBrushStyle::Solid)

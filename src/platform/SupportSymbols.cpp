@@ -13,14 +13,18 @@
 namespace {
 
 struct TShape {
-    bool Circle = false;   // centre and radius in Points[0] and Points[1].X
+    bool Circle = false; // centre and radius in Points[0] and Points[1].X
     std::vector<QPoint> Points;
 };
 
 using TArt = std::vector<TShape>;
 
-void Line(TArt& art, std::vector<QPoint> points) { art.push_back({false, std::move(points)}); }
-void Roller(TArt& art, int x, int y, int r) { art.push_back({true, {{x, y}, {r, 0}}}); }
+void Line(TArt& art, std::vector<QPoint> points) {
+    art.push_back({false, std::move(points)});
+}
+void Roller(TArt& art, int x, int y, int r) {
+    art.push_back({true, {{x, y}, {r, 0}}});
+}
 
 void Triangle(TArt& art, int halfWidth, int height) {
     Line(art, {{15, 0}, {15 - halfWidth, height}, {15 + halfWidth, height}, {15, 0}});

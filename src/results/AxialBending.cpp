@@ -9,10 +9,14 @@
 namespace {
 
 // Nearest whole number, halves to even, for the exponents above 1.
-double RoundedExponent(double beta) { return beta > 1 ? std::nearbyint(beta) : beta; }
+double RoundedExponent(double beta) {
+    return beta > 1 ? std::nearbyint(beta) : beta;
+}
 
 // |m| / mRd, 0 for a moment that is not there.
-double Used(double m, double mRd) { return m == 0 ? 0 : std::fabs(m) / mRd; }
+double Used(double m, double mRd) {
+    return m == 0 ? 0 : std::fabs(m) / mRd;
+}
 
 void StressLine(TCheckRun& run, double sigma) {
     const bool fails = !(sigma <= run.Fy);
@@ -91,7 +95,8 @@ void PlasticClasses(TCheckRun& run, double n) {
         criterion(s.B * s.Tw * fy / 1000);
 
     if (reduce && axial != 0) {
-        const double flanges = shape == 'T' || shape == 'L' ? s.B * s.Tf / 100 : 2 * s.B * s.Tf / 100;
+        const double flanges =
+            shape == 'T' || shape == 'L' ? s.B * s.Tf / 100 : 2 * s.B * s.Tf / 100;
         const double a = std::min(0.5, (s.Ax - flanges) / s.Ax);
         if (shape == 'R') {
             res.Mz = std::min(res.Mz, (1 - n) * res.Mz / (1 - 0.5 * a));
@@ -136,8 +141,9 @@ void CheckAxialWithBending(TCheckRun& run) {
         if (!run.MajorProps)
             run.Major = EffectivePropsMajor(s, 1, run.Widths);
         const double an = std::fabs(axial);
-        double sigma = (an * std::fabs(s.Ex - run.Major.Z) + 1000 * std::fabs(mz)) / run.Major.Weff +
-                       (an * std::fabs(s.Ey - run.Minor.Z) + 1000 * std::fabs(my)) / run.Minor.Weff;
+        double sigma =
+            (an * std::fabs(s.Ex - run.Major.Z) + 1000 * std::fabs(mz)) / run.Major.Weff +
+            (an * std::fabs(s.Ey - run.Minor.Z) + 1000 * std::fabs(my)) / run.Minor.Weff;
         // Tension acts on the whole section, compression on the effective one.
         sigma += axial < 0 ? 10 * an / run.Widths.Aeff : 10 * an / s.Ax;
         StressLine(run, 1.1 * sigma);

@@ -10,7 +10,9 @@ char ShapeOf(const TProfiel& section) {
     return shape.size() == 1 ? shape[0] : '\0';
 }
 
-bool Welded(const TProfiel& section) { return section.Fabric.str() == "W"; }
+bool Welded(const TProfiel& section) {
+    return section.Fabric.str() == "W";
+}
 
 double Chi(double lambda, double alpha) {
     const double phi = 0.5 * (1 + alpha * (lambda - 0.2) + lambda * lambda);
@@ -68,9 +70,33 @@ double EndMomentRatio(double m1, double m2) {
     return psi;
 }
 
+int MemberLoadKind(const TStaafbelast* const* begin, const TStaafbelast* const* end) {
+    int kind = 0;
+    for (; begin != end; ++begin) {
+        if ((*begin)->LoadType == 1)
+            return 1;
+        kind = 3;
+    }
+    return kind;
+}
+
+int MemberLoadKind(const TStaafBelastColl& memberLoads, int32_t memberNumber) {
+    int index = 0;
+    if (memberLoads.Find(memberNumber, 0, 1, index))
+        return 1;
+    return memberLoads.Find(memberNumber, 0, 0, index) ? 3 : 0;
+}
+
 bool LateralTorsionalBuckling(const TStaaf& member, const TProfiel& section,
                               const TMateriaal& material, const TStaafBelastColl& memberLoads,
                               double iw, double mRd, TLateralBuckling& out) {
+    return LateralTorsionalBuckling(member, section, material,
+                                    MemberLoadKind(memberLoads, member.Number), iw, mRd, out);
+}
+
+bool LateralTorsionalBuckling(const TStaaf& member, const TProfiel& section,
+                              const TMateriaal& material, int loadKind, double iw, double mRd,
+                              TLateralBuckling& out) {
     const double mz1 = member.EndForces[5], mz2 = member.EndForces[11];
     double c1m = 1;
     out.Psi = EndMomentRatio(mz1, mz2);
@@ -80,16 +106,11 @@ bool LateralTorsionalBuckling(const TStaaf& member, const TProfiel& section,
 
     const bool halfLength = member.BucklingFactor == 0.5;
     double c1l = 1;
-    int index = 0;
-    if (memberLoads.Find(member.Number, 0, 1, index)) {
-        out.LoadKind = 1;
+    out.LoadKind = loadKind;
+    if (loadKind == 1)
         c1l = halfLength ? 1.565 : 1.365;
-    } else if (memberLoads.Find(member.Number, 0, 0, index)) {
-        out.LoadKind = 3;
+    else if (loadKind == 3)
         c1l = halfLength ? 1.285 : 1.132;
-    } else {
-        out.LoadKind = 0;
-    }
     out.C1 = std::max(c1m, c1l);
 
     const double l = member.Length;
@@ -112,9 +133,8 @@ bool LateralTorsionalBuckling(const TStaaf& member, const TProfiel& section,
 }
 
 bool InteractionFactors(const TStaaf& member, const TProfiel& section, const TMateriaal& material,
-                        const Tntm& forces, const TLateralBuckling& lt,
-                        const TFlexuralBuckling& fb, double a, double wMajor, double iw,
-                        TInteraction& out) {
+                        const Tntm& forces, const TLateralBuckling& lt, const TFlexuralBuckling& fb,
+                        double a, double wMajor, double iw, TInteraction& out) {
     const double n = std::fabs(forces.N);
     const char s = ShapeOf(section);
     if (!(forces.N < 0) || forces.Mz == 0 || !(n < fb.NcrY) || !(n < fb.NcrZ) ||
@@ -158,8 +178,8 @@ bool InteractionFactors(const TStaaf& member, const TProfiel& section, const TMa
                 out.BeyondTorsionalCritical = true;
                 return false;
             }
-            cmLT = std::max(1.0, cmy * cmy * aLT /
-                                     std::sqrt((1 - n / fb.NcrZ) * (1 - n / out.NcrT)));
+            cmLT =
+                std::max(1.0, cmy * cmy * aLT / std::sqrt((1 - n / fb.NcrZ) * (1 - n / out.NcrT)));
         }
     }
     out.CmY = cmy;

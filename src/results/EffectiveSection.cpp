@@ -11,7 +11,9 @@ char ShapeOf(const TProfiel& section) {
     return shape.size() == 1 ? shape[0] : '\0';
 }
 
-double Rho(double value) { return std::clamp(value, 0.1, 1.0); }
+double Rho(double value) {
+    return std::clamp(value, 0.1, 1.0);
+}
 
 struct TRect {
     double Width, Height, Y; // Y: centroid height
@@ -27,7 +29,8 @@ void SectionSums(const std::vector<TRect>& rects, double& e, double& i) {
     e = a > 0 ? ay / a : 0;
     i = 0;
     for (const TRect& r : rects)
-        i += r.Width * r.Height * (r.Y - e) * (r.Y - e) + r.Width * r.Height * r.Height * r.Height / 12;
+        i += r.Width * r.Height * (r.Y - e) * (r.Y - e) +
+             r.Width * r.Height * r.Height * r.Height / 12;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "model/Units.h"
 #include "results/BucklingReductions.h"
 #include "results/MemberCheckSteps.h"
+#include "results/NTM.h"
 
 std::string ForceUnitCaption(int unitSystem) {
     switch (unitSystem) {
@@ -33,7 +34,9 @@ std::string MomentUnitCaption(int unitSystem) {
     }
 }
 
-std::string F10(double x) { return FormatFixed(10, 3, x); }
+std::string F10(double x) {
+    return FormatFixed(10, 3, x);
+}
 
 std::string TCheckRun::Verdict(bool fails, bool lateSpelling) {
     if (!fails)
@@ -42,12 +45,18 @@ std::string TCheckRun::Verdict(bool fails, bool lateSpelling) {
     return lateSpelling ? "NOT aceptable" : "NOT acceptable";
 }
 
-std::string TCheckRun::Force(double kN) const { return F10(ForceToDisplayUnits(kN, UnitSystem)); }
+std::string TCheckRun::Force(double kN) const {
+    return F10(ForceToDisplayUnits(kN, UnitSystem));
+}
 std::string TCheckRun::Moment(double kNm) const {
     return F10(MomentToDisplayUnits(kNm, UnitSystem));
 }
-std::string TCheckRun::ForceCaption() const { return ForceUnitCaption(UnitSystem); }
-std::string TCheckRun::MomentCaption() const { return MomentUnitCaption(UnitSystem); }
+std::string TCheckRun::ForceCaption() const {
+    return ForceUnitCaption(UnitSystem);
+}
+std::string TCheckRun::MomentCaption() const {
+    return MomentUnitCaption(UnitSystem);
+}
 
 void TCheckRun::ForceLine(double applied, double resistance, const std::string& text, bool late) {
     const bool fails = !(std::fabs(applied) <= std::fabs(resistance));
@@ -85,7 +94,9 @@ void AddFault(std::string& list, bool bad, const char* name) {
     list += name;
 }
 
-bool NotPositive(double x) { return !(x > 0); }
+bool NotPositive(double x) {
+    return !(x > 0);
+}
 
 // Stress ratios of web and flange of a class-4 section from the gross section.
 void ClassFourRatios(const TCheckRun& run, double& psiW, double& psiF) {
@@ -188,9 +199,9 @@ std::string MaterialCheckFaults(const TMateriaal& m) {
     return list;
 }
 
-TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section,
-                               const TMateriaal& material, const TStructuur& structure,
-                               int unitSystem, TReportLines* report) {
+TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TMateriaal& material,
+                               const TStructuur& structure, int unitSystem, TReportLines* report,
+                               const TMemberLoadIndex* loads) {
     TCheckRun run(member, section, material, unitSystem, report);
     const std::string& shape = section.Shape.str();
     run.Shape = shape.size() == 1 ? shape[0] : '\0';
@@ -406,8 +417,10 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section,
     TLateralBuckling lt;
     bool lateral = false;
     if (mz != 0) {
-        lateral = LateralTorsionalBuckling(member, s, material, structure.MemberLoads, iw, run.McRd,
-                                           lt);
+        const int loadKind =
+            loads ? MemberLoadKind(loads->Begin(member.Number), loads->End(member.Number))
+                  : MemberLoadKind(structure.MemberLoads, member.Number);
+        lateral = LateralTorsionalBuckling(member, s, material, loadKind, iw, run.McRd, lt);
         if (lateral) {
             const double mb = lt.ChiLT * run.McRd;
             if (std::fabs(res.Mz) > mb)
@@ -427,8 +440,7 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section,
             InteractionFactors(member, s, material, run.F, lt, fb, run.A, run.Wmajor, iw, k);
         if (k.BeyondTorsionalCritical)
             return NotChecked(run, "the axial force reaches the elastic torsional buckling force " +
-                                       Trimmed(run.Force(k.NcrT)) + " " + run.ForceCaption() +
-                                       ".");
+                                       Trimmed(run.Force(k.NcrT)) + " " + run.ForceCaption() + ".");
         if (factors && buckling) {
             const double npl = run.A * fy / 10;
             const double mply = 2 * s.Sx * fy / 1000, mplz = 2 * s.Sy * fy / 1000;
@@ -462,6 +474,7 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section,
 }
 
 bool CheckMember(TStaaf& member, const TProfiel& section, const TMateriaal& material,
-                 const TStructuur& structure, int unitSystem, TReportLines* report) {
-    return CheckMemberResult(member, section, material, structure, unitSystem, report).Ok;
+                 const TStructuur& structure, int unitSystem, TReportLines* report,
+                 const TMemberLoadIndex* loads) {
+    return CheckMemberResult(member, section, material, structure, unitSystem, report, loads).Ok;
 }

@@ -19,16 +19,16 @@ struct TCheckRun {
     Tntm F; // the maxima turned into the section axes
     bool Ok = true;
 
-    double A = 0;     // area for compression and buckling
-    double NcRd = 0;  // compression resistance before buckling
-    double McRd = 0;  // major-axis resistance before reductions
+    double A = 0;      // area for compression and buckling
+    double NcRd = 0;   // compression resistance before buckling
+    double McRd = 0;   // major-axis resistance before reductions
     double Wmajor = 0; // major modulus used (effective for class 4)
     TEffectiveWidths Widths;
     TEffectiveProps Major, Minor; // class 4 only
     bool MajorProps = false;
 
-    TCheckRun(TStaaf& member, const TProfiel& section, const TMateriaal& material,
-              int unitSystem, TReportLines* report)
+    TCheckRun(TStaaf& member, const TProfiel& section, const TMateriaal& material, int unitSystem,
+              TReportLines* report)
         : Member(member), Section(section), Material(material), UnitSystem(unitSystem),
           Report(report) {}
 
@@ -40,7 +40,7 @@ struct TCheckRun {
     // "acceptable" or the failing word of the step; a failure makes the member
     // not acceptable.
     std::string Verdict(bool fails, bool lateSpelling);
-    std::string Force(double kN) const;  // F(value) in display units
+    std::string Force(double kN) const; // F(value) in display units
     std::string Moment(double kNm) const;
     std::string ForceCaption() const;
     std::string MomentCaption() const;

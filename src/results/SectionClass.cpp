@@ -62,7 +62,7 @@ int OutstandClass(double ratio, double eps, int f) {
 } // namespace
 
 double EdgeStressRatio(double n, double m, double a, double w) {
-    const double sigmaN = -10 * n / a;          // compression positive
+    const double sigmaN = -10 * n / a; // compression positive
     const double sigmaM = 1000 * std::fabs(m) / w;
     const double high = sigmaN + sigmaM;
     if (!(high > 0))
@@ -92,8 +92,8 @@ void ClassifySection(TStaaf& member, const TProfiel& section, const TMateriaal& 
 
     const double fy = material.Re;
     const double tw = section.Tw, tf = section.Tf, d = section.WebDepth;
-    if (!(fy > 0) || !(tw > 0) || !(tf > 0) || !(d > 0) || !(section.Ax > 0) ||
-        !(section.Wx > 0) || !(section.Wy > 0)) {
+    if (!(fy > 0) || !(tw > 0) || !(tf > 0) || !(d > 0) || !(section.Ax > 0) || !(section.Wx > 0) ||
+        !(section.Wy > 0)) {
         // Not a section the limits can judge; the check refuses it anyway.
         member.SectionClass = 4;
         return;
@@ -223,7 +223,8 @@ void BucklingLengthFactor(TStaaf& member, const TStructuur& structure) {
     const double half = std::sqrt(2.0) / 2;
     switch (member.Hinge) {
     case '0':
-        member.BucklingFactor = pinned[0] && pinned[1] ? 1.0 : (pinned[0] || pinned[1] ? half : 0.5);
+        member.BucklingFactor =
+            pinned[0] && pinned[1] ? 1.0 : (pinned[0] || pinned[1] ? half : 0.5);
         break;
     case '2':
         member.BucklingFactor = 1.0;

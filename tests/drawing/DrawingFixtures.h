@@ -61,8 +61,7 @@ struct TPaint {
     TRecordingCanvas canvas;
     TLibrary library;
     TDrawState state;
-    void Run(TStructuur& s, int32_t w = 800, int32_t h = 600, int32_t sel1 = 0,
-             int32_t sel2 = 0) {
+    void Run(TStructuur& s, int32_t w = 800, int32_t h = 600, int32_t sel1 = 0, int32_t sel2 = 0) {
         canvas.Clear();
         DrawStructure(canvas, w, h, s, library, state, sel1, sel2);
     }

@@ -40,6 +40,24 @@ TEST(Fit, ContextOfTheWorkedExample) {
     EXPECT_TRUE(Near(10.0 / 8 / 6, dc.LoadScale));
 }
 
+TEST(Fit, LargestFactoredLoadIsTakenWhileLoadsAreShown) {
+    TStructuur s = ExampleFrame();
+    s.CaseFactors[1] = 2;
+    TKnoopBelast load;
+    load.Joint = 2;
+    load.LoadCase = 1;
+    load.Fx = -5; // 10 kN once factored
+    s.JointLoads.Add(load);
+    TRecordingCanvas canvas;
+    TLibrary library;
+    TDrawState state;
+    TDrawContext shown(canvas, s, library, state, 800, 600, 0, 0);
+    EXPECT_TRUE(Near(10, shown.MaxLoad));
+    s.View.ShowForces = false;
+    TDrawContext hidden(canvas, s, library, state, 800, 600, 0, 0);
+    EXPECT_EQ(0.0, hidden.MaxLoad);
+}
+
 TEST(Fit, ShapesOfStructure) {
     struct Case {
         const char* Name;
@@ -197,11 +215,14 @@ TEST(Projection, SpaceViewFollowsTheAngles) {
         double Sx, Sy;
     };
     const Case cases[] = {
-        {0, 0, {1, 2, 3}, 1, 2},    // from the front: z drops out
-        {90, 0, {1, 2, 3}, -3, 2},  // from the side: x is depth
-        {0, 90, {1, 2, 3}, 1, -3},  // from above: z points down the screen
+        {0, 0, {1, 2, 3}, 1, 2},   // from the front: z drops out
+        {90, 0, {1, 2, 3}, -3, 2}, // from the side: x is depth
+        {0, 90, {1, 2, 3}, 1, -3}, // from above: z points down the screen
         {30, 0, {2, 0, 0}, 2 * std::cos(30 * DegToRad), 0},
-        {30, 45, {0, 0, 1}, -std::sin(30 * DegToRad),
+        {30,
+         45,
+         {0, 0, 1},
+         -std::sin(30 * DegToRad),
          -std::cos(30 * DegToRad) * std::sin(45 * DegToRad)},
     };
     for (const Case& c : cases) {

@@ -65,8 +65,8 @@ TEST(SupportSymbolChoice, CodesAndViewGiveThePicture) {
         TSteun support;
         for (int i = 0; i < 6; ++i)
             support.Codes[static_cast<std::size_t>(i)] = c.Codes[i];
-        EXPECT_EQ(c.Id, SupportSymbolId(support, c.Is3D, c.IsFrame, c.H * DegToRad,
-                                        c.V * DegToRad));
+        EXPECT_EQ(c.Id,
+                  SupportSymbolId(support, c.Is3D, c.IsFrame, c.H * DegToRad, c.V * DegToRad));
     }
 }
 

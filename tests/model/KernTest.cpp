@@ -200,3 +200,21 @@ TEST(Library, ResetSetsDefaultsAndKeepsVersion) {
 TEST(Members, TotalWeightOfNoMembersIsZero) { EXPECT_EQ(TStaafColl().TotalWeight(), 0.0); }
 
 } // namespace
+
+namespace {
+TEST(Member, EndsThatDoNotExistLeaveTheMemberWithoutGeometry) {
+    TStructuur s;
+    s.Joints.Add(TKnoop{1, 0, 5, 0, 0});
+    s.Joints.Add(TKnoop{2, 0, 1, 0, 0});
+    TStaaf m;
+    m.Number = 1;
+    m.Joint1 = 1;
+    m.Joint2 = 7;
+    m.Length = 3;
+    EXPECT_FALSE(m.OrderEnds(s.Joints));
+    m.UpdateGeometry(s.Joints, false, TProfielColl());
+    EXPECT_EQ(m.Joint1, 1);
+    EXPECT_EQ(m.Joint2, 7);
+    EXPECT_EQ(m.Length, 0.0);
+}
+} // namespace

@@ -4,15 +4,17 @@
 
 #include <cmath>
 
+#include "CheckFixture.h"
 #include "results/MemberCheck.h"
 #include "support/TestSupport.h"
-#include "CheckFixture.h"
 
 using namespace checktest;
 
 namespace {
 
-double Iw(const TProfiel& s) { return s.Iy * std::pow((s.H - s.Tf) / 20, 2); }
+double Iw(const TProfiel& s) {
+    return s.Iy * std::pow((s.H - s.Tf) / 20, 2);
+}
 
 // IPE 300, 5 m: Iw = 603.8 * (289.3 / 20)^2 = 126336.8 cm6,
 // Mcr,0 = pi^2 E Iz / L^2 / 10000 * sqrt(Iw / (Iz 10000) + L^2 G It / (pi^2 E Iz)) = 115.723 kNm.
@@ -192,8 +194,7 @@ TEST(InteractionFactors, ClosedTubeWithoutTorsionalTerm) {
     TStructuur structure;
     TReportLines lines;
     CheckMemberResult(m, s, mat, structure, 1, &lines);
-    const double s1 =
-        100 / (chi * 53.1 * 23.5) + k.Kyy * 20 / (lt.ChiLT * 2 * 178.5 * 0.235);
+    const double s1 = 100 / (chi * 53.1 * 23.5) + k.Kyy * 20 / (lt.ChiLT * 2 * 178.5 * 0.235);
     bool found = false;
     for (const std::string& line : lines)
         if (line.find("buckling resistance bending major axis") != std::string::npos) {
@@ -211,8 +212,8 @@ TEST(InteractionFactors, OnlyForCompressionWithBendingBelowTheCriticalForces) {
         double n, mz;
     };
     // Ncr,z of the 5 m member is 500.5 kN.
-    const Case cases[] = {{"tension", 100, 50}, {"no major moment", -100, 0},
-                          {"at Ncr,z", -500.6, 50}};
+    const Case cases[] = {
+        {"tension", 100, 50}, {"no major moment", -100, 0}, {"at Ncr,z", -500.6, 50}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TStaaf m = Member(5);
@@ -228,4 +229,27 @@ TEST(InteractionFactors, OnlyForCompressionWithBendingBelowTheCriticalForces) {
     }
 }
 
+} // namespace
+
+namespace {
+TEST(MemberLoadKind, PointLoadWinsOverOtherLoadsInAnyCase) {
+    TStaafBelastColl loads;
+    auto add = [&](int member, int type, int loadCase) {
+        TStaafbelast l;
+        l.Member = member;
+        l.LoadType = type;
+        l.LoadCase = loadCase;
+        loads.Add(l);
+    };
+    add(2, 3, 1);
+    add(2, 1, 9);
+    add(3, 5, 2);
+    EXPECT_EQ(MemberLoadKind(loads, 1), 0);
+    EXPECT_EQ(MemberLoadKind(loads, 2), 1);
+    EXPECT_EQ(MemberLoadKind(loads, 3), 3);
+    std::vector<const TStaafbelast*> own = {&loads[0], &loads[1]};
+    EXPECT_EQ(MemberLoadKind(own.data(), own.data() + own.size()), 1);
+    EXPECT_EQ(MemberLoadKind(own.data(), own.data() + 1), 3);
+    EXPECT_EQ(MemberLoadKind(own.data(), own.data()), 0);
+}
 } // namespace

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
+#include "CheckFixture.h"
 #include "results/BucklingReductions.h"
 #include "results/SectionClass.h"
 #include "support/TestSupport.h"
-#include "CheckFixture.h"
 
 using namespace checktest;
 
@@ -241,7 +244,11 @@ TEST(MemberCheck, ZeroValuesAreNotChecked) {
     const Case cases[] = {
         {"Wy", [](TProfiel& s, TMateriaal&) { s.Wy = 0; },
          "section IPE300 contains zero values (Wy)."},
-        {"area and torsion", [](TProfiel& s, TMateriaal&) { s.Ax = 0; s.It = 0; },
+        {"area and torsion",
+         [](TProfiel& s, TMateriaal&) {
+             s.Ax = 0;
+             s.It = 0;
+         },
          "section IPE300 contains zero values (Ax, It)."},
         {"thickness", [](TProfiel& s, TMateriaal&) { s.Tf = 0; },
          "section IPE300 contains zero values (Tf)."},
@@ -278,6 +285,58 @@ TEST(MemberCheck, AxialForceBeyondTorsionalBucklingIsNotChecked) {
     EXPECT_EQ("the axial force reaches the elastic torsional buckling force 315.627 [kN].",
               r.Reason);
     EXPECT_EQ("Global result: IPE300 is not checked", c.lines.back());
+}
+
+// Shear areas by shape, on the IPE 300 dimensions (H 300, B 150, Tw 7.1, Tf 10.7,
+// R 15, A 53.8): VRd = 0.57735 Av fy / 10 in both directions.
+TEST(MemberCheck, ShearResistanceOfEveryShape) {
+    struct Case {
+        const char* shape;
+        const char* fabric;
+        double avMajor, avMinor;
+    };
+    const double web = 278.6 * 7.1 / 100;  // (H - 2 Tf) Tw
+    const double stem = 289.3 * 7.1 / 100; // (H - Tf) Tw
+    const Case cases[] = {
+        {"I", "R", 53.8 - (2 * 150 * 10.7 - (7.1 + 30) * 10.7) / 100, 53.8 - web},
+        {"I", "W", 1.2 * web, 53.8 - web},
+        {"U", "R", web, 53.8 - web},
+        {"L", "R", stem, 53.8 - stem},
+        {"T", "R", stem, 53.8 - stem},
+        {"R", "R", 53.8 * 300 / 450, 53.8 * 150 / 450},
+        {"C", "R", 2 * 53.8 / 3.1415, 2 * 53.8 / 3.1415},
+        {"F", "R", 53.8, 53.8},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.shape) + k.fabric);
+        TCheckSetup c;
+        c.section.Shape = k.shape;
+        c.section.Fabric = k.fabric;
+        c.member.MaxRecord.Ty = 10;
+        c.member.MaxRecord.Tz = -10;
+        EXPECT_TRUE(c.Run().Ok);
+        EXPECT_TRUE(Near(0.57735 * k.avMajor * 23.5, c.member.ResistanceRecord.Ty, 1e-12));
+        EXPECT_TRUE(Near(0.57735 * k.avMinor * 23.5, c.member.ResistanceRecord.Tz, 1e-12));
+        EXPECT_TRUE(Near(-10 / k.avMinor * 10, c.member.MaxRecord.STz, 1e-12));
+        EXPECT_EQ("    40.746 <    60.000  => Shear Buckling does not need to be considered",
+                  c.lines[1]);
+    }
+}
+
+// Torsion lowers the shear resistance by its stress tau = Mx Et / It * 100, whatever
+// its sense: open sections by sqrt(1 - tau / (1.25 * 0.58 fy)).
+TEST(MemberCheck, ShearWithTorsionOfEitherSense) {
+    for (double mx : {1.0, -1.0}) {
+        SCOPED_TRACE(mx);
+        TCheckSetup c;
+        c.member.MaxRecord.Ty = 10;
+        c.member.MaxRecord.Mx = mx;
+        EXPECT_TRUE(c.Run().Ok);
+        const double tau = 1.0 * 10.7 / 20.1 * 100; // 53.234 N/mm2
+        const double factor = std::sqrt(1 - tau / (1.25 * 0.58 * 235));
+        EXPECT_TRUE(Near(348.279 * factor, c.member.ResistanceRecord.Ty, 1e-5));
+        EXPECT_TRUE(Near(mx * tau, c.member.MaxRecord.TMx, 1e-12));
+    }
 }
 
 TEST(MemberCheck, UnitCaptions) {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "support/TestSupport.h"
 #include "CheckFixture.h"
+#include "support/TestSupport.h"
 
 using namespace checktest;
 

@@ -1,6 +1,5 @@
 // A small frame with every support picture, drawn through the QPainter canvas
 // into an image and saved as PNG.
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -10,19 +9,9 @@
 #include "drawing/grafisch.h"
 #include "platform/QPainterCanvas.h"
 #include "support/TestSupport.h"
+#include "ui/UiTestSupport.h"
 
 namespace {
-
-int Argc = 1;
-char Arg0[] = "ui_tests";
-char* Argv[] = {Arg0, nullptr};
-
-QGuiApplication& App() {
-    if (auto* existing = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return *existing;
-    static QGuiApplication app(Argc, Argv);
-    return app;
-}
 
 struct TCase {
     const char* Codes;
@@ -76,7 +65,9 @@ TStructuur EveryPictureFrame() {
     return s;
 }
 
-bool Dark(QRgb c) { return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100; }
+bool Dark(QRgb c) {
+    return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100;
+}
 
 int DarkPixelsIn(const QImage& image, int left, int top, int size) {
     int count = 0;
@@ -90,7 +81,7 @@ int DarkPixelsIn(const QImage& image, int left, int top, int size) {
 } // namespace
 
 TEST(StructurePicture, EverySupportPictureDrawnAtItsJoint) {
-    App();
+    TestApplication();
     TStructuur s = EveryPictureFrame();
     TLibrary library;
     library.Colors.Reset();

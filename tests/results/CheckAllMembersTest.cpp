@@ -1,0 +1,137 @@
+#include "results/CheckAllMembers.h"
+
+#include <gtest/gtest.h>
+
+#include "CheckFixture.h"
+#include "support/TestSupport.h"
+
+using namespace checktest;
+
+namespace {
+
+TProfiel Sized(const char* name, double area) {
+    TProfiel s = Ipe300(name);
+    s.Ax = area;
+    return s;
+}
+
+// A tension member of 1000 kN needs A >= 1000 / 23.5 = 42.55 cm2 in S235; the
+// other steps do not run, so only the areas decide.
+struct TSeries {
+    TStructuur structure;
+    TLibrary library;
+
+    TSeries() {
+        library.DesignMethod = 2;
+        library.Materials.Add(Steel());
+        for (const TProfiel& s :
+             {Sized("HEA100", 21.2), Sized("IPE200", 28.5), Sized("IPE240", 39.1),
+              Sized("HE43", 43.0), Sized("IPE270", 45.9), Sized("IPE270B", 45.9),
+              Sized("IPE300", 53.8), Sized("IPE330", 62.6), Sized("I", 43.5), Sized("IP", 50.0),
+              Sized("1X", 44.0)})
+            library.Sections.Add(s);
+        TStaaf m = Member(2);
+        m.MaxRecord.N = 1000;
+        structure.Members.Add(m);
+    }
+
+    std::string Proposal(const char* own, double n = 1000) {
+        TStaaf& m = structure.Members[0];
+        m.SectionName = own;
+        m.MaxRecord.N = n;
+        TProfiel result;
+        result.Name = "unchanged";
+        SmallestSection(m, result, structure, library);
+        return result.Name.str();
+    }
+};
+
+TEST(SmallestSection, SmallestPassingAreaOfTheSeries) {
+    TSeries t;
+    // HE43 passes with a smaller area but is of another series; IPE270 comes before
+    // IPE270B of the same area.
+    EXPECT_EQ("IPE270", t.Proposal("IPE300"));
+    EXPECT_EQ("IPE270", t.Proposal("IPE200")); // the member's own section fails
+}
+
+TEST(SmallestSection, SeriesKey) {
+    EXPECT_EQ(3, SeriesKeyLength("IPE300"));
+    EXPECT_EQ(3, SeriesKeyLength("hea100"));
+    EXPECT_EQ(2, SeriesKeyLength("HE43"));
+    EXPECT_EQ(0, SeriesKeyLength("1X"));
+    EXPECT_EQ(1, SeriesKeyLength("I"));
+    EXPECT_EQ(2, SeriesKeyLength("IP"));
+    EXPECT_EQ(0, SeriesKeyLength(""));
+
+    TSeries t;
+    // A digit first: every section competes.
+    EXPECT_EQ("HE43", t.Proposal("1X"));
+    // A name shorter than three letters: its own letters are the key, and the
+    // shorter name "I" is not of the series "IP".
+    EXPECT_EQ("IPE270", t.Proposal("IP"));
+}
+
+TEST(SmallestSection, OwnSectionWhenNothingPasses) {
+    TSeries t;
+    EXPECT_EQ("IPE300", t.Proposal("IPE300", 5000));
+}
+
+TEST(SmallestSection, OwnSectionFirstAmongEqualAreas) {
+    TSeries t;
+    EXPECT_EQ("IPE270B", t.Proposal("IPE270B"));
+}
+
+TEST(SmallestSection, NoProposalWithoutSectionOrMaterial) {
+    TSeries t;
+    EXPECT_EQ("unchanged", t.Proposal("HEB200"));
+    t.structure.Members[0].MaterialName = "S355";
+    EXPECT_EQ("unchanged", t.Proposal("IPE300"));
+}
+
+TEST(SmallestSection, MemberKeepsTheClassOfTheLastSectionTried) {
+    TSeries t;
+    TProfiel slender = Sized("XSLENDER", 100);
+    slender.B = 400; // flange c/t far above 14: class 4 in tension
+    t.library.Sections.Add(slender);
+    t.Proposal("IPE300");
+    EXPECT_EQ(4, t.structure.Members[0].SectionClass);
+}
+
+TEST(CheckAllMembers, VerdictFactorAndClassOfEveryKnownMember) {
+    TSeries t;
+    t.structure.IsFrame = false;
+    TStaaf& first = t.structure.Members[0];
+    first.SectionName = "IPE240"; // 1000 kN > 39.1 * 23.5 = 918.85 kN
+    first.BucklingFactor = 0;
+    first.SectionClass = 0;
+    TStaaf light = Member(2, 2);
+    light.SectionName = "IPE240";
+    light.MaxRecord.N = 900;
+    light.CheckOK = false;
+    t.structure.Members.Add(light);
+    TStaaf unknown = Member(2, 3);
+    unknown.SectionName = "HEB200";
+    unknown.CheckOK = true;
+    unknown.MaxRecord.N = 1e6;
+    t.structure.Members.Add(unknown);
+
+    CheckAllMembers(t.structure, t.library);
+    EXPECT_FALSE(t.structure.Members[0].CheckOK);
+    EXPECT_EQ(1.0, t.structure.Members[0].BucklingFactor);
+    EXPECT_EQ(1, t.structure.Members[0].SectionClass);
+    EXPECT_TRUE(t.structure.Members[1].CheckOK);
+    EXPECT_TRUE(t.structure.Members[2].CheckOK); // skipped: its section is not in the library
+}
+
+TEST(CheckAllMembers, UncheckableMemberIsNotAcceptable) {
+    TSeries t;
+    t.library.Sections[1].Wy = 0; // IPE200
+    TStaaf& m = t.structure.Members[0];
+    m.SectionName = "IPE200";
+    m.MaxRecord.N = 1;
+    m.CheckOK = true;
+    CheckAllMembers(t.structure, t.library);
+    EXPECT_FALSE(m.CheckOK);
+}
+
+} // namespace

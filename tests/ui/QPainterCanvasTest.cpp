@@ -1,0 +1,116 @@
+// The canvas primitives on a QImage: text placed by its top-left corner, the
+// focus rectangle that erases itself, arcs that turn counter-clockwise.
+#include <QImage>
+
+#include "platform/QPainterCanvas.h"
+#include "support/TestSupport.h"
+#include "ui/UiTestSupport.h"
+
+namespace {
+
+constexpr TColor White = 0xFFFFFF;
+
+QImage Blank() {
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+bool Dark(const QImage& image, int x, int y) {
+    const QRgb c = image.pixel(x, y);
+    return qRed(c) < 128 && qGreen(c) < 128 && qBlue(c) < 128;
+}
+
+// First and last rows holding a dark pixel, or -1.
+std::pair<int, int> DarkRows(const QImage& image) {
+    int first = -1, last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (Dark(image, x, y)) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+} // namespace
+
+TEST(QPainterCanvas, TextStandsBelowAndRightOfItsCorner) {
+    TestApplication();
+    QImage image = Blank();
+    TSize extent;
+    {
+        TQPainterCanvas canvas(image);
+        canvas.Brush.Style = TBrushStyle::Clear;
+        canvas.TextOut(50, 40, "Kavelorn 123");
+        extent = canvas.TextExtent("Kavelorn 123");
+    }
+    const auto [first, last] = DarkRows(image);
+    ASSERT_GE(first, 0);
+    EXPECT_GE(first, 40);
+    EXPECT_LT(last, 40 + extent.Height);
+    EXPECT_GT(extent.Width, 30);
+    for (int y = 0; y < image.height(); ++y)
+        EXPECT_FALSE(Dark(image, 49, y));
+}
+
+TEST(QPainterCanvas, OpaqueTextStandsOnABoxOfTheBrush) {
+    TestApplication();
+    QImage image = Blank();
+    TSize extent;
+    {
+        TQPainterCanvas canvas(image);
+        canvas.Brush.Color = RGBColor(0, 0, 255);
+        canvas.Font.Color = White;
+        canvas.TextOut(10, 10, "12");
+        extent = canvas.TextExtent("12");
+    }
+    EXPECT_EQ(qRgb(0, 0, 255), image.pixel(10, 10));
+    EXPECT_EQ(qRgb(0, 0, 255), image.pixel(10 + extent.Width - 1, 10 + extent.Height - 1));
+    EXPECT_EQ(qRgb(255, 255, 255), image.pixel(10 + extent.Width, 10));
+}
+
+TEST(QPainterCanvas, FocusRectangleDrawnTwiceIsGone) {
+    TestApplication();
+    QImage image = Blank();
+    const QImage before = image;
+    {
+        TQPainterCanvas canvas(image);
+        canvas.DrawFocusRect({20, 20, 120, 80});
+    }
+    EXPECT_NE(before, image);
+    {
+        TQPainterCanvas canvas(image);
+        canvas.DrawFocusRect({20, 20, 120, 80});
+    }
+    EXPECT_EQ(before, image);
+}
+
+TEST(QPainterCanvas, ArcTurnsCounterClockwiseFromStartToEnd) {
+    TestApplication();
+    QImage image = Blank();
+    {
+        TQPainterCanvas canvas(image);
+        // From the right point to the bottom point the long way round: three
+        // quarters, open in the lower right.
+        canvas.Arc(60, 10, 140, 90, 140, 50, 100, 90);
+    }
+    const auto darkNear = [&](int x, int y) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (Dark(image, x + dx, y + dy))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(darkNear(100, 10));  // top
+    EXPECT_TRUE(darkNear(60, 50));   // left
+    EXPECT_TRUE(darkNear(72, 78));   // lower left
+    EXPECT_FALSE(darkNear(128, 78)); // lower right stays open
+}
+
+TEST(QPainterCanvas, ColoursAreBlueGreenRed) {
+    EXPECT_EQ(QColor(255, 0, 0), ToQColor(0x0000FF));
+    EXPECT_EQ(QColor(1, 2, 3), ToQColor(RGBColor(1, 2, 3)));
+}
