@@ -229,15 +229,15 @@ def report(u):
     sep()
     w(" Member Joint    SAx     SDy     SDz     STx     SBy     SBz    SRes")
     w("_" * 70)
-    # sigma = N/A, tau = V S / (t I), sigma_b = M / (I / e); the cross term of the
-    # resulting stress is + at the begin and - at the end
+    # sigma = N/A, tau = V S / (t I), sigma_b = M / (I / e); at the extreme fibre
+    # the axial and bending stresses add: sqrt((|sigma| + |sigma_b|)^2 + 3 tau^2)
     for n, a, e in members:
         ef = end_forces[n]
-        for k, j, sign in ((0, a, 1), (6, e, -1)):
+        for k, j in ((0, a), (6, e)):
             sax = 10 * ef[k] / sec["Ax"]
             sdy = 10 * ef[k + 1] * sec["Sx"] / (sec["Tw"] / 10 * sec["Ix"])
             sbz = ef[k + 5] / sec["Ix"] * sec["Ex"] * 100
-            sres = math.sqrt(sax * sax + sbz * sbz + sign * abs(sbz) * sax + 3 * sdy * sdy)
+            sres = math.sqrt((abs(sax) + abs(sbz)) ** 2 + 3 * sdy * sdy)
             w(i(5, n) + i(7, j) + f(8, 1, stress(sax, u)) + f(8, 1, stress(sdy, u)) + b(8) + b(16)
               + f(8, 1, stress(sbz, u)) + f(8, 1, stress(sres, u)))
     sep(); sep()
