@@ -6,6 +6,7 @@
 #include "model/Units.h"
 #include "results/BucklingReductions.h"
 #include "results/MemberCheckSteps.h"
+#include "results/NTM.h"
 
 std::string ForceUnitCaption(int unitSystem) {
     switch (unitSystem) {
@@ -199,7 +200,8 @@ std::string MaterialCheckFaults(const TMateriaal& m) {
 }
 
 TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TMateriaal& material,
-                               const TStructuur& structure, int unitSystem, TReportLines* report) {
+                               const TStructuur& structure, int unitSystem, TReportLines* report,
+                               const TMemberLoadIndex* loads) {
     TCheckRun run(member, section, material, unitSystem, report);
     const std::string& shape = section.Shape.str();
     run.Shape = shape.size() == 1 ? shape[0] : '\0';
@@ -415,8 +417,10 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TM
     TLateralBuckling lt;
     bool lateral = false;
     if (mz != 0) {
-        lateral =
-            LateralTorsionalBuckling(member, s, material, structure.MemberLoads, iw, run.McRd, lt);
+        const int loadKind =
+            loads ? MemberLoadKind(loads->Begin(member.Number), loads->End(member.Number))
+                  : MemberLoadKind(structure.MemberLoads, member.Number);
+        lateral = LateralTorsionalBuckling(member, s, material, loadKind, iw, run.McRd, lt);
         if (lateral) {
             const double mb = lt.ChiLT * run.McRd;
             if (std::fabs(res.Mz) > mb)
@@ -470,6 +474,7 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TM
 }
 
 bool CheckMember(TStaaf& member, const TProfiel& section, const TMateriaal& material,
-                 const TStructuur& structure, int unitSystem, TReportLines* report) {
-    return CheckMemberResult(member, section, material, structure, unitSystem, report).Ok;
+                 const TStructuur& structure, int unitSystem, TReportLines* report,
+                 const TMemberLoadIndex* loads) {
+    return CheckMemberResult(member, section, material, structure, unitSystem, report, loads).Ok;
 }
