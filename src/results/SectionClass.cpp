@@ -199,7 +199,42 @@ void ClassifyAllMembers(TStructuur& structure, TLibrary& library) {
     }
 }
 
+TJointUse::TJointUse(const TStructuur& structure) {
+    joints_.reserve(static_cast<std::size_t>(structure.Joints.Count()));
+    for (const TStaaf& m : structure.Members) {
+        ++joints_[m.Joint1].Members;
+        if (m.Joint2 != m.Joint1)
+            ++joints_[m.Joint2].Members;
+    }
+    for (const TSteun& s : structure.Supports) {
+        TUse& use = joints_[s.Joint];
+        if (!use.Support)
+            use.Support = &s;
+    }
+}
+
+bool TJointUse::SharedByOther(const TStaaf& member, int32_t joint) const {
+    const auto it = joints_.find(joint);
+    if (it == joints_.end())
+        return false;
+    const int own = member.Joint1 == joint || member.Joint2 == joint ? 1 : 0;
+    return it->second.Members > own;
+}
+
+const TSteun* TJointUse::Support(int32_t joint) const {
+    const auto it = joints_.find(joint);
+    return it == joints_.end() ? nullptr : it->second.Support;
+}
+
 void BucklingLengthFactor(TStaaf& member, const TStructuur& structure) {
+    if (!structure.IsFrame) {
+        member.BucklingFactor = 1.0;
+        return;
+    }
+    BucklingLengthFactor(member, structure, TJointUse(structure));
+}
+
+void BucklingLengthFactor(TStaaf& member, const TStructuur& structure, const TJointUse& joints) {
     if (!structure.IsFrame) {
         member.BucklingFactor = 1.0;
         return;
@@ -208,17 +243,14 @@ void BucklingLengthFactor(TStaaf& member, const TStructuur& structure) {
     bool pinned[2] = {false, false};
     const int32_t ends[2] = {member.Joint1, member.Joint2};
     for (int k = 0; k < 2; ++k) {
-        const bool shared = structure.Members.JointSharedByOther(member.Number, ends[k]);
-        int index = 0;
-        const bool supported = structure.Supports.FindByJoint(ends[k], index);
-        if (!shared && !supported) {
+        const bool shared = joints.SharedByOther(member, ends[k]);
+        const TSteun* support = joints.Support(ends[k]);
+        if (!shared && !support) {
             member.BucklingFactor = 2.0;
             return;
         }
-        if (!shared && supported) {
-            const TSteun& support = structure.Supports[index];
-            pinned[k] = blank(support.Codes[4]) && blank(support.Codes[5]);
-        }
+        if (!shared && support)
+            pinned[k] = blank(support->Codes[4]) && blank(support->Codes[5]);
     }
     const double half = std::sqrt(2.0) / 2;
     switch (member.Hinge) {
