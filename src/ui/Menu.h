@@ -63,6 +63,25 @@ public:
     void AboutClick();
     void ExitClick();
 
+    // The File menu (FileCommands.cpp).
+    void NewClick();
+    void OpenClick();
+    void SaveClick();
+    void CombineClick();
+    void ImportClick();
+    void ExportClick();
+    void TextinClick();
+    void TextoutClick();
+    void OpenLibraryClick();
+    void SaveLibrary1Click();
+    // The Calculate command (CalculateCommand.cpp).
+    void CalculateClick();
+
+    // The two parents of the Structure menu named after the structure's type,
+    // and the check mark of "&Temperature" after its change of temperature.
+    void SetStructureTypeCaptions();
+    void SetTemperatureMark();
+
     // A caption of the program's own text, or the file caption with a name
     // from a file dialog (the file system's bytes).
     void SetCaption(const std::string& text);
@@ -104,6 +123,9 @@ private:
     TDrawSurface* surface_ = nullptr;
     QImage buffer_;
     bool painting_ = false;
+    // The structure file last opened or saved by this window; saving over it
+    // asks nothing. Names that came from an import are not in it.
+    std::string ownFile_;
 };
 
 // The one main window of the run.
