@@ -3,14 +3,14 @@
 #include <cmath>
 #include <cstddef>
 
-#include "model/MemberAxes.h"
 #include "model/Units.h"
+#include "results/NTM.h"
 
 namespace {
 
 // The stresses of one end from its six end forces; signs follow the forces.
-TEndStresses EndStresses(const double* f, const TProfiel& section, double iz, double iy,
-                         double ez, double ey) {
+TEndStresses EndStresses(const double* f, const TProfiel& section, double iz, double iy, double ez,
+                         double ey) {
     TEndStresses s;
     s.SAx = 10 * f[0] / section.Ax;
     const double shear = section.Sx / ((section.Tw / 10) * section.Ix);
@@ -71,33 +71,28 @@ bool Berekenstaafspanning(const TStructuur& structure, const TLibrary& library,
         return true;
     stresses.SectionFound = true;
 
-    const double iz = RotatedInertiaZ(section->Ix, section->Iy, member.Angle);
-    const double iy = RotatedInertiaY(section->Ix, section->Iy, member.Angle);
-    const double ez = RotatedFibreDistanceZ(section->Ex, section->Ey, member.Angle);
-    const double ey = RotatedFibreDistanceY(section->Ex, section->Ey, member.Angle);
+    // Fibre distances as magnitudes, as along the member: a section turned by
+    // 180 or 270 degrees keeps them.
+    const TRotatedSection r = TRotatedSection::Of(*section, member.Angle);
     TEndStresses& b = stresses.Begin;
     TEndStresses& e = stresses.End;
-    b = EndStresses(&member.EndForces[0], *section, iz, iy, ez, ey);
-    e = EndStresses(&member.EndForces[6], *section, iz, iy, ez, ey);
+    b = EndStresses(&member.EndForces[0], *section, r.Iz, r.Iy, r.Ez, r.Ey);
+    e = EndStresses(&member.EndForces[6], *section, r.Iz, r.Iy, r.Ez, r.Ey);
     MakeFinite(b);
     MakeFinite(e);
 
-    // The cross terms change sign between the ends so that both equal the
-    // resulting stress along the member at x = 0 and x = L.
-    if (structure.IsFrame && structure.Is3D) {
-        b.SRes = std::sqrt(b.SAx * b.SAx + b.SBy * b.SBy + b.SBz * b.SBz +
-                           std::fabs(b.SBy) * b.SAx - std::fabs(b.SBy) * std::fabs(b.SBz) +
-                           std::fabs(b.SBz) * b.SAx + 3 * b.STx * b.STx + 3 * b.SDy * b.SDy +
-                           3 * b.SDz * b.SDz);
-        e.SRes = std::sqrt(e.SAx * e.SAx + e.SBy * e.SBy + e.SBz * e.SBz -
-                           std::fabs(e.SBy) * e.SAx - std::fabs(e.SBy) * std::fabs(e.SBz) -
-                           std::fabs(e.SBz) * e.SAx + 3 * e.STx * e.STx + 3 * e.SDy * e.SDy +
-                           3 * e.SDz * e.SDz);
-    } else if (structure.IsFrame) {
-        b.SRes = std::sqrt(b.SAx * b.SAx + b.SBz * b.SBz + std::fabs(b.SBz) * b.SAx +
-                           3 * b.SDy * b.SDy);
-        e.SRes = std::sqrt(e.SAx * e.SAx + e.SBz * e.SBz - std::fabs(e.SBz) * e.SAx +
-                           3 * e.SDy * e.SDy);
+    // Axial and bending stresses meet at the extreme fibre: they add before
+    // they are combined with the shear stresses, at either end alike, so both
+    // equal the resulting stress along the member at x = 0 and x = L.
+    if (structure.IsFrame) {
+        const bool space = structure.Is3D;
+        for (TEndStresses* s : {&b, &e}) {
+            const double normal =
+                std::fabs(s->SAx) + (space ? std::fabs(s->SBy) : 0.0) + std::fabs(s->SBz);
+            const double shear =
+                space ? s->STx * s->STx + s->SDy * s->SDy + s->SDz * s->SDz : s->SDy * s->SDy;
+            s->SRes = std::sqrt(normal * normal + 3 * shear);
+        }
     }
     b.SRes = Finite(b.SRes);
     e.SRes = Finite(e.SRes);

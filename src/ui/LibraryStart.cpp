@@ -1,17 +1,13 @@
 #include "ui/LibraryStart.h"
 
-#include <fstream>
-
 #include "platform/Dialogs.h"
-#include "platform/Guard.h"
 
 void LoadStartLibrary(TLibrary& library, const std::string& fileName) {
-    Guarded([&] {
-        // Until the library reader is in: an empty library, and the message for
-        // a missing file.
-        library.Reset();
-        library.FileName.clear();
-        if (!std::ifstream(fileName))
-            MessageRunTimeError("File not found: " + fileName);
-    });
+    // A failed load leaves the library as it was, so it starts from the reset
+    // state: empty, unit system 1, default colours and factors, saved.
+    library.Reset();
+    library.FileName.clear();
+    const TStatus loaded = library.LoadFromFile(fileName);
+    if (!loaded)
+        MessageRunTimeError(loaded.Fault().Text());
 }

@@ -57,11 +57,73 @@ public:
     void FormPaint();
     void FormCloseQuery(bool& canClose);
 
-    // Handlers of the menu and tool bar.
+    // Handlers of the menu and tool bar, all declared here; each comes alive
+    // once it is defined and listed in CommandBindings (MenuCommands.cpp).
+    // File
+    void NewClick();
+    void OpenClick();
+    void SaveClick();
+    void CombineClick();
+    void ImportClick();
+    void ExportClick();
+    void TextinClick();
+    void TextoutClick();
+    void OpenLibraryClick();
+    void SaveLibrary1Click();
+    void ExitClick();
+    // Structure
+    void N2DimensionsClick();
+    void N3DimensionsClick();
+    void Truss1Click();
+    void Frame1Click();
+    void JointsClick();
+    void MembersClick();
+    void SupportJointsClick();
+    void CrossSectionalDataClick();
+    void MaterialDataClick();
+    void UnitsClick();
+    // Loads
+    void JointLoadsClick();
+    void MemberLoadsClick();
+    void LoadCombinationsClick();
+    void NeglectWeightClick();
+    void CalculateWeightClick();
+    void TemperatureClick();
+    // Drawing and Calculate
     void RedrawClick();
+    void DrawingOptionsClick();
+    void CalculateClick();
+    // Results
+    void JointDisplacementsClick();
+    void MemberForcesClick();
+    void voldoet();
+    void BucklingClick();
+    void ReactionsClick();
+    void NTMForcesClick();
+    void NTMStressesClick();
+    void MemberDesignClick();
+    void Eurocode3Click();
+    // Print
+    void Header1Click();
+    void PrintStructuralDataClick();
+    void PrintDrawingClick();
+    void PrinterSetupClick();
+    // Help
     void HelpClick();
     void AboutClick();
-    void ExitClick();
+    // Tool buttons of their own
+    void ButtonZoomInClick();
+    void ButtonZoomOutClick();
+    void ButtonLeftClick();
+    void ButtonRightClick();
+    void ButtonUpClick();
+    void ButtonDownClick();
+    void ButtonRotateLeftClick();
+    void ButtonRotateRightClick();
+    void ButtonRotateUpClick();
+    void ButtonRotateDownClick();
+    void ToolButtonPrintClick();
+    void ToolButtonCalcolatorClick();
 
     // The File menu (FileCommands.cpp).
     void NewClick();

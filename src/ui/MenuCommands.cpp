@@ -1,5 +1,7 @@
 // Which commands of the main window have a handler. A menu item or tool button
-// whose handler is not listed here is shown disabled.
+// whose handler is not listed here is shown disabled. To bring a command to
+// life, define its handler (declared in Menu.h) in a file of its own and add
+// its line here.
 #include "ui/Menu.h"
 
 const std::map<std::string, TFormKavelorn::THandler>& CommandBindings() {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "results/StaafSpanning.h"
+
+#include "results/NTM.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -64,12 +66,12 @@ TEST(StaafSpanning, PlaneFrameStressesAreTheTextbookOnes) {
     // M / W with W = 8356 / 15 cm3.
     EXPECT_TRUE(Near(17.951172809, s.Begin.SBz, 1e-9));
     EXPECT_TRUE(Near(4 * 17.951172809, s.End.SBz, 1e-9));
-    // Plane frame: sqrt(a^2 + b^2 + |b| a + 3 t^2) at the begin, the cross term
-    // turns sign at the end.
+    // Plane frame: axial and bending stresses add at the extreme fibre, then
+    // combine with the shear: sqrt((|a| + |b|)^2 + 3 t^2) at either end.
     const double a = 18.587360594795538, b = 17.951172809, t = 26.463231278528042;
-    EXPECT_TRUE(Near(std::sqrt(a * a + b * b + b * a + 3 * t * t), s.Begin.SRes, 1e-9));
+    EXPECT_TRUE(Near(std::sqrt((a + b) * (a + b) + 3 * t * t), s.Begin.SRes, 1e-9));
     const double be = 4 * b;
-    EXPECT_TRUE(Near(std::sqrt(a * a + be * be + be * a + 3 * t * t), s.End.SRes, 1e-9));
+    EXPECT_TRUE(Near(std::sqrt((a + be) * (a + be) + 3 * t * t), s.End.SRes, 1e-9));
     EXPECT_EQ(0.0, s.Begin.SDz);
     EXPECT_EQ(0.0, s.Begin.STx);
 }
@@ -175,6 +177,100 @@ TEST(StaafSpanning, ImperialUnitsInKsiAfterTheCheck) {
     double fy = 0;
     ASSERT_TRUE(YieldInDisplayUnits(f.member, f.library, fy));
     EXPECT_TRUE(Near(34.08388074330856, fy, 1e-12));
+}
+
+TEST(StaafSpanning, AxialAndBendingStressesAdd) {
+    // 100 N/mm2 axial with 100 N/mm2 bending is 200 at the extreme fibre, in
+    // tension or compression, at either end. With fy 235 the resulting limit
+    // is 282: 0.55 fy + 0.55 fy passes, 0.605 fy + 0.605 fy fails.
+    Fixture f(false, true);
+    const double perKN = 10 / 53.8;           // axial N/mm2 per kN
+    const double perKNm = 100 * 150 / 8356.0; // bending N/mm2 per kNm
+    struct Case {
+        const char* name;
+        double axial, bending; // N/mm2 at both ends
+        double result;
+        bool ok;
+    } cases[] = {
+        {"100 and 100", 100, 100, 200, true},
+        {"compression and hogging", -100, -100, 200, true},
+        {"opposite signs still meet at one fibre", 100, -100, 200, true},
+        {"1.1 fy", 0.55 * 235, 0.55 * 235, 1.1 * 235, true},
+        {"1.21 fy", 0.605 * 235, 0.605 * 235, 1.21 * 235, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double n = c.axial / perKN, m = c.bending / perKNm;
+        f.member.EndForces = {n, 0, 0, 0, 0, m, -n, 0, 0, 0, 0, -m};
+        TMemberStresses s;
+        EXPECT_EQ(c.ok, Berekenstaafspanning(f.structure, f.library, f.member, s));
+        EXPECT_TRUE(Near(c.result, s.Begin.SRes, 1e-12));
+        EXPECT_TRUE(Near(c.result, s.End.SRes, 1e-12));
+    }
+}
+
+TEST(StaafSpanning, TurnedSectionKeepsItsFibreDistances) {
+    // 10 kNm about z: 10 / 8356 * 150 * 100 at 0 and 180 degrees, about the weak
+    // axis (603.8 cm4, 75 mm) at 90 and 270.
+    struct Case {
+        int angle;
+        double stress;
+    } cases[] = {{0, 10 / 8356.0 * 150 * 100},
+                 {180, 10 / 8356.0 * 150 * 100},
+                 {90, 10 / 603.8 * 75 * 100},
+                 {270, 10 / 603.8 * 75 * 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        Fixture f(false, true);
+        f.member.Angle = c.angle;
+        f.member.EndForces[5] = 10;
+        TMemberStresses s;
+        Berekenstaafspanning(f.structure, f.library, f.member, s);
+        EXPECT_TRUE(Near(c.stress, s.Begin.SBz, 1e-6));
+    }
+}
+
+TEST(StaafSpanning, EndsAgreeWithTheEvaluationAlongTheMember) {
+    // A cantilever of 4 m, held at the begin, with a uniform load and an axial
+    // force: the resulting stresses from the end forces are those of the first
+    // and last point along the member.
+    for (bool space : {false, true}) {
+        SCOPED_TRACE(space);
+        Fixture f(space, true);
+        const double q = 3, L = 4;
+        TStructuur& st = f.structure;
+        st.DofPerJoint = space ? 6 : 3;
+        st.Joints.Add(TKnoop{1, 1, 0, 0, 0});
+        st.Joints.Add(TKnoop{2, 2, L, 0, 0});
+        f.member.Hinge = '0';
+        f.member.CreateParts();
+        st.Members.Add(f.member);
+        st.Members.UpdateGeometry(st.Joints, space, f.library.Sections);
+        st.Displacements.assign(static_cast<std::size_t>(2 * st.DofPerJoint), 0.0);
+        TStaafbelast load{};
+        load.Member = 1;
+        load.LoadCase = 1;
+        load.LoadType = 3;
+        load.Axes = 'L';
+        load.Fy1 = -q;
+        load.Fz1 = space ? 2 : 0;
+        st.MemberLoads.Add(load);
+        TStaaf& m = st.Members[0];
+        m.EndForces = {};
+        m.EndForces[0] = 40; // compression
+        m.EndForces[6] = -40;
+        m.EndForces[1] = q * L;
+        m.EndForces[5] = q * L * L / 2;
+        if (space) {
+            m.EndForces[2] = -2 * L;
+            m.EndForces[4] = 2 * L * L / 2;
+        }
+        Berekenen(st, f.library, m, 4);
+        TMemberStresses s;
+        Berekenstaafspanning(st, f.library, m, s);
+        EXPECT_TRUE(Near(m.Points[0].SRes, s.Begin.SRes, 1e-12));
+        EXPECT_TRUE(Near(m.Points[4].SRes, s.End.SRes, 1e-12));
+    }
 }
 
 TEST(StaafSpanning, MissingSectionGivesNothingToList) {

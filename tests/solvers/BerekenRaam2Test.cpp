@@ -646,3 +646,82 @@ TEST(PlaneFrame, MemberWithUnknownHingeCodeIsReportedAndLeftOut) {
     const auto said = f.Said.All();
     EXPECT_NE(std::find(said.begin(), said.end(), "The hinge is not defined"), said.end());
 }
+
+// A point force or moment on a member held at both ends gives the same reactions
+// as the member cut in two at the load with the load on the joint between: a check
+// of the fixed-end shares of every hinge code against the element itself.
+TEST(PlaneFrame, PointLoadsMatchTheMemberCutAtTheLoad) {
+    struct Load {
+        int type;
+        double a, fy, mz;
+    };
+    const Load loads[] = {{1, 1.5, -10, 0}, {1, 3.5, 6, 0}, {2, 1, 0, 8}, {2, 4, 0, -5}};
+    // hinge of the whole member, and of its two halves
+    struct Hinges {
+        char whole, first, second;
+    };
+    const Hinges hinges[] = {{'0', '0', '0'}, {'B', 'B', '0'}, {'E', '0', 'E'}, {'2', 'B', 'E'}};
+    const double c = 0.8, s = 0.6; // from (0,0) to (4,3)
+    for (const Hinges& h : hinges)
+        for (const Load& l : loads) {
+            SCOPED_TRACE(testing::Message()
+                         << "hinge " << h.whole << " type " << l.type << " at " << l.a);
+            TPlaneFrame whole;
+            const int a = whole.Joint(0, 0), b = whole.Joint(4, 3);
+            whole.Member(a, b, h.whole);
+            whole.Support(a, "RRR");
+            whole.Support(b, "RRR");
+            whole.MemberLoad(1, l.type, 'L', l.a, 0, 0, l.fy, l.mz);
+            ASSERT_TRUE(whole.Solve());
+
+            TPlaneFrame cut;
+            const int p = cut.Joint(0, 0), q = cut.Joint(4, 3), m = cut.Joint(l.a * c, l.a * s);
+            cut.Member(p, m, h.first);
+            cut.Member(m, q, h.second);
+            cut.Support(p, "RRR");
+            cut.Support(q, "RRR");
+            cut.JointLoad(m, -l.fy * s, l.fy * c, l.mz);
+            ASSERT_TRUE(cut.Solve());
+            for (int support = 0; support < 2; ++support)
+                for (int k : {0, 1, 5})
+                    EXPECT_TRUE(Near(cut.R(support, k), whole.R(support, k), 1e-8, 1e-9))
+                        << "support " << support << " component " << k;
+            ExpectEquilibrium(whole);
+        }
+}
+
+// Heating a portal held at both feet: the beam's lengthening bends the columns,
+// and the reactions balance among themselves.
+TEST(PlaneFrame, TemperatureInAPortalGivesSelfBalancedReactions) {
+    TPlaneFrame f;
+    const int a = f.Joint(0, 0), b = f.Joint(0, 3), c = f.Joint(5, 3), d = f.Joint(5, 0);
+    f.Member(a, b);
+    f.Member(b, c);
+    f.Member(d, c);
+    f.Support(a, "RRR");
+    f.Support(d, "RRR");
+    f.S.DeltaT = 40;
+    ASSERT_TRUE(f.Solve());
+    // the beam pushes the heads apart: the feet pull inwards
+    EXPECT_GT(f.R(0, 0), 0);
+    EXPECT_LT(f.R(1, 0), 0);
+    EXPECT_GT(std::fabs(f.Ends(2)[5]), 1);
+    // symmetric: the heads move apart by equal amounts
+    EXPECT_TRUE(Near(-f.U(b, 0), f.U(c, 0), 1e-9));
+    ExpectEquilibrium(f);
+}
+
+TEST(PlaneFrame, PrescribedDisplacementOrSpringOnARotationIsRefused) {
+    for (char code : {'D', 'S'}) {
+        SCOPED_TRACE(code);
+        TPlaneFrame f;
+        const int a = f.Joint(0, 0), b = f.Joint(4, 0);
+        f.Member(a, b);
+        f.Support(a, std::string("RR") + code);
+        f.Support(b, " R ");
+        f.JointLoad(b, 0, 0, 1);
+        EXPECT_FALSE(f.Solve());
+        EXPECT_FALSE(f.Said.All().empty());
+        EXPECT_TRUE((f.S.Members.Member(1).EndForces == std::array<double, 12>{}));
+    }
+}

@@ -643,3 +643,84 @@ TEST(SpaceFrame, MemberWithUnknownHingeCodeIsReported) {
     f.Solve();
     EXPECT_TRUE(f.Told("The hinge is not defined"));
 }
+
+// A point force or moment across a member held at both ends gives the same
+// reactions as the member cut in two at the load with the load on the joint
+// between, in both planes and for every hinge code.
+TEST(SpaceFrame, PointLoadsAcrossTheMemberMatchTheMemberCutAtTheLoad) {
+    struct Load {
+        int type;
+        double a;
+        V3 p;
+    };
+    const Load loads[] = {
+        {1, 1.5, {0, -10, 4}}, {1, 3.5, {0, 6, -3}}, {2, 1, {0, 5, 8}}, {2, 4, {0, -2, -5}}};
+    struct Hinges {
+        char whole, first, second;
+    };
+    const Hinges hinges[] = {{'0', '0', '0'}, {'B', 'B', '0'}, {'E', '0', 'E'}, {'2', 'B', 'E'}};
+    const double L = 5;
+    for (const Hinges& h : hinges)
+        for (const Load& l : loads) {
+            SCOPED_TRACE(testing::Message()
+                         << "hinge " << h.whole << " type " << l.type << " at " << l.a);
+            TSpaceFrame whole;
+            whole.Iy = 300;
+            const int a = whole.Joint(0, 0, 0), b = whole.Joint(L, 0, 0);
+            whole.Member(a, b, h.whole);
+            whole.Support(a, "RRRRRR");
+            whole.Support(b, "RRRRRR");
+            whole.MemberLoad(1, l.type, 'L', l.a, 0, l.p);
+            ASSERT_TRUE(whole.Solve());
+
+            TSpaceFrame cut;
+            cut.Iy = 300;
+            const int p = cut.Joint(0, 0, 0), q = cut.Joint(L, 0, 0), m = cut.Joint(l.a, 0, 0);
+            cut.Member(p, m, h.first);
+            cut.Member(m, q, h.second);
+            cut.Support(p, "RRRRRR");
+            cut.Support(q, "RRRRRR");
+            // two halves without torsional stiffness: hold the cut about the member axis
+            if (h.whole == '2')
+                cut.Support(m, "   R  ");
+            if (l.type == 1)
+                cut.JointLoad(m, l.p);
+            else
+                cut.JointLoad(m, {}, l.p);
+            ASSERT_TRUE(cut.Solve());
+            for (int support = 0; support < 2; ++support)
+                for (int k = 0; k < 6; ++k)
+                    EXPECT_TRUE(Near(cut.R(support, k), whole.R(support, k), 1e-8, 1e-9))
+                        << "support " << support << " component " << k;
+            ExpectEquilibrium(whole);
+        }
+}
+
+// Heating a space portal held at its feet: the reactions balance among themselves.
+TEST(SpaceFrame, TemperatureInAPortalGivesSelfBalancedReactions) {
+    TSpaceFrame f;
+    const int a = f.Joint(0, 0, 0), b = f.Joint(0, 3, 0), c = f.Joint(4, 3, 3),
+              d = f.Joint(4, 0, 3);
+    f.Member(a, b);
+    f.Member(b, c);
+    f.Member(d, c);
+    f.Support(a, "RRRRRR");
+    f.Support(d, "RRRRRR");
+    f.S.DeltaT = -20;
+    ASSERT_TRUE(f.Solve());
+    EXPECT_GT(std::fabs(f.Ends(2)[0]), 0.1); // the columns restrain the beam
+    ExpectEquilibrium(f);
+}
+
+TEST(SpaceFrame, PrescribedDisplacementOrSpringOnARotationIsRefused) {
+    for (const char* codes : {"RRRDRR", "RRRRRS"}) {
+        SCOPED_TRACE(codes);
+        TSpaceFrame f;
+        const int a = f.Joint(0, 0, 0), b = f.Joint(4, 0, 0);
+        f.Member(a, b);
+        f.Support(a, codes);
+        f.JointLoad(b, {0, -1, 0});
+        EXPECT_FALSE(f.Solve());
+        EXPECT_FALSE(f.Said.All().empty());
+    }
+}

@@ -200,11 +200,12 @@ TEST(PlaneTruss, UnstableAndInconsistentStructures) {
              t.Support(2, "RR");
          },
          NotStable},
+        // The pivot left at the free joint is round-off, +7e-12 against 5e4.
         {"free joint between two collinear bars",
          [](TModel& t) {
              t.Joint(0, 0);
-             t.Joint(3, 7);
-             t.Joint(6, 14);
+             t.Joint(2, 7);
+             t.Joint(4, 14);
              t.Member(1, 2);
              t.Member(2, 3);
              t.Support(1, "RR");

@@ -64,11 +64,60 @@ TEST_F(MainWindowTest, StartWithoutLibraryFileTellsOnceAndGoesOnWithAnEmptyLibra
     EXPECT_EQ(dialogs.Kinds(), (std::vector<std::string>{"error", "help"}));
 }
 
-TEST_F(MainWindowTest, StartWithLibraryFileAsksNothing) {
-    std::ofstream("Kavelorn.lbr") << "version 2.04\r\n1\r\n";
+TEST_F(MainWindowTest, StartReadsTheLibraryFileOfTheWorkingFolderWithoutAQuestion) {
+    TLibrary saved;
+    saved.Reset();
+    saved.UnitSystem = 2;
+    TProfiel ipe;
+    ipe.Name = "IPE 300";
+    ipe.Ax = 53.8;
+    ipe.Ix = 8356;
+    ipe.Iy = 603.8;
+    ipe.It = 20.1;
+    ipe.M = 42.2;
+    ipe.H = 300;
+    ipe.B = 150;
+    ipe.Tw = 7.1;
+    ipe.Tf = 10.7;
+    ipe.R = 15;
+    ipe.Wx = 557;
+    ipe.Wy = 80.5;
+    ipe.Sx = 628;
+    ipe.Shape = "I";
+    ipe.Fabric = "R";
+    saved.Sections.Add(ipe);
+    TMateriaal steel;
+    steel.Name = "S235";
+    steel.E = 21000;
+    steel.G = 8100;
+    steel.Re = 235;
+    steel.Alpha = 12;
+    saved.Materials.Add(steel);
+    ASSERT_TRUE(saved.SaveToFile("Kavelorn.lbr").Ok());
+
     auto window = Start();
-    for (const auto& call : dialogs.Calls)
-        EXPECT_NE(call.Kind, "error") << call.Text;
+    EXPECT_TRUE(dialogs.Calls.empty());
+    ASSERT_EQ(Library().Sections.Count(), 1);
+    EXPECT_EQ(Library().Sections[0].Name.str(), "IPE 300");
+    ASSERT_EQ(Library().Materials.Count(), 1);
+    EXPECT_EQ(Library().Materials[0].Name.str(), "S235");
+    EXPECT_EQ(Library().UnitSystem, 2);
+    EXPECT_TRUE(Library().Saved);
+    EXPECT_EQ(Library().FileName, "Kavelorn.lbr");
+}
+
+TEST_F(MainWindowTest, StartWithAnUnreadableLibraryTellsOnceAndStartsEmpty) {
+    std::ofstream("Kavelorn.lbr") << "version 2.04\r\nnot a number\r\n";
+    Library().Materials.Add(TMateriaal{});
+    auto window = Start();
+    EXPECT_EQ(dialogs.Kinds(), std::vector<std::string>{"error"});
+    EXPECT_EQ(Library().Materials.Count(), 0);
+    EXPECT_EQ(Library().UnitSystem, 1);
+    EXPECT_TRUE(Library().Saved);
+    bool canClose = false;
+    window->FormCloseQuery(canClose);
+    EXPECT_TRUE(canClose);
+    EXPECT_EQ(dialogs.Kinds(), std::vector<std::string>{"error"});
 }
 
 TEST_F(MainWindowTest, RedrawResetsTheViewAndTheSelection) {
@@ -383,6 +432,31 @@ TEST_F(MainWindowTest, PaintDrawsAtOnceSoTheJointPositionsAreCurrent) {
             inked += buffer.pixelColor(middle + QPoint(dx, dy)) != ground;
     EXPECT_GT(inked, 0) << "the member is drawn through its middle";
     EXPECT_EQ(buffer.pixelColor(2, buffer.height() / 2), ground);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, AFaultInAHandlerEndsTheActionWithAMessageAndTheWindowGoesOn) {
+    auto window = Start();
+    window->show();
+    dialogs.Calls.clear();
+    TStructuur& s = Structure();
+    s.Joints.Add(TKnoop{1, 0, 0.0, 0.0, 0.0});
+    TStaaf broken;
+    broken.Number = 1;
+    broken.Joint1 = 1;
+    broken.Joint2 = 99; // no such joint
+    s.Members.Add(broken);
+    EXPECT_TRUE(window->Run("RedrawClick"));
+    EXPECT_EQ(dialogs.Kinds(), std::vector<std::string>{"error"});
+
+    s.Members.Clear();
+    dialogs.Calls.clear();
+    window->Run("RedrawClick");
+    EXPECT_TRUE(dialogs.Calls.empty());
+    EXPECT_EQ(DrawState().Figure.Count(), 1);
 }
 
 } // namespace
