@@ -125,20 +125,6 @@ public:
     void ToolButtonPrintClick();
     void ToolButtonCalcolatorClick();
 
-    // The File menu (FileCommands.cpp).
-    void NewClick();
-    void OpenClick();
-    void SaveClick();
-    void CombineClick();
-    void ImportClick();
-    void ExportClick();
-    void TextinClick();
-    void TextoutClick();
-    void OpenLibraryClick();
-    void SaveLibrary1Click();
-    // The Calculate command (CalculateCommand.cpp).
-    void CalculateClick();
-
     // The two parents of the Structure menu named after the structure's type,
     // and the check mark of "&Temperature" after its change of temperature.
     void SetStructureTypeCaptions();
