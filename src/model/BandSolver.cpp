@@ -59,7 +59,9 @@ private:
     int64_t trial_ = 1;
 };
 
-int64_t Span(int64_t a, int64_t b) { return a > b ? a - b : b - a; }
+int64_t Span(int64_t a, int64_t b) {
+    return a > b ? a - b : b - a;
+}
 
 // The numbering is usable only as a permutation of 1..n whose members all lie
 // within the band it claims.

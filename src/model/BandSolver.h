@@ -43,7 +43,6 @@ private:
 // some joint got no place (the members do not connect all joints).
 std::size_t RenumberForBandwidth(TStructuur& structure, int32_t dof);
 
-
 // Solves K u = F in place, F being structure.Displacements (n entries): K is
 // overwritten with its factors (pivot in column 0, multipliers beside it) and F
 // with u. A pivot that is not positive reports the structure not stable and

@@ -353,7 +353,9 @@ public:
     // The structure file (StructureFile.cpp). Open (merge false) replaces the
     // structure and sets the library's unit system, design method and version from
     // the file; Combine (merge true) appends the file's lists, numbered on from the
-    // current counts. Either changes nothing unless the whole file was read.
+    // current counts (the Combine command then runs RenumberJoints and
+    // MergeCoincidentJoints of Editing.h). Either changes nothing unless the whole
+    // file was read.
     TStatus LoadFromFile(const std::string& fileName, bool merge, TLibrary& library);
     // Writes the structure in the library's unit system; the old file stays whole
     // when anything fails.

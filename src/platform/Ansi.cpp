@@ -4,10 +4,10 @@
 
 namespace {
 // 0x80..0x9F of Windows-1252; 0 marks the five unassigned codes, kept as C1.
-constexpr char16_t high[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr char16_t high[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                               0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                               0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                               0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 char16_t Decode(unsigned char c) {
     if (c >= 0x80 && c < 0xA0 && high[c - 0x80] != 0)
@@ -44,6 +44,10 @@ std::string ToAnsi(const QString& text) {
     return result;
 }
 
-QString FromFileName(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }
+QString FromFileName(const std::string& name) {
+    return QFile::decodeName(QByteArray::fromStdString(name));
+}
 
-std::string ToFileName(const QString& name) { return QFile::encodeName(name).toStdString(); }
+std::string ToFileName(const QString& name) {
+    return QFile::encodeName(name).toStdString();
+}

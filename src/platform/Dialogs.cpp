@@ -21,7 +21,9 @@ TDialogs* current = &qtDialogs;
 QWidget* parentWindow = nullptr;
 std::function<void(int32_t)> helpViewer;
 
-QString Title() { return QStringLiteral("Kavelorn"); }
+QString Title() {
+    return QStringLiteral("Kavelorn");
+}
 
 // The two common file dialogs keep their folder between commands.
 QString lastOpenFolder;
@@ -103,11 +105,21 @@ private:
 };
 } // namespace
 
-void SetDialogs(TDialogs* dialogs) { current = dialogs ? dialogs : &qtDialogs; }
-TDialogs& Dialogs() { return *current; }
-void SetDialogParent(QWidget* parent) { parentWindow = parent; }
-QWidget* DialogParent() { return parentWindow; }
-void SetHelpViewer(std::function<void(int32_t)> viewer) { helpViewer = std::move(viewer); }
+void SetDialogs(TDialogs* dialogs) {
+    current = dialogs ? dialogs : &qtDialogs;
+}
+TDialogs& Dialogs() {
+    return *current;
+}
+void SetDialogParent(QWidget* parent) {
+    parentWindow = parent;
+}
+QWidget* DialogParent() {
+    return parentWindow;
+}
+void SetHelpViewer(std::function<void(int32_t)> viewer) {
+    helpViewer = std::move(viewer);
+}
 
 QPrinter& Printer() {
     static QPrinter printer(QPrinter::HighResolution);
@@ -239,4 +251,6 @@ void TQtDialogs::Help(int32_t context) {
         Information("No help is available.");
 }
 
-void TQtDialogs::Beep() { QApplication::beep(); }
+void TQtDialogs::Beep() {
+    QApplication::beep();
+}

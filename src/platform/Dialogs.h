@@ -69,11 +69,21 @@ QWidget* DialogParent();
 // The help viewer the Qt help calls with a context number.
 void SetHelpViewer(std::function<void(int32_t)> viewer);
 
-inline void MessageInformation(const std::string& text) { Dialogs().Information(text); }
-inline bool MessageYesNo(const std::string& text) { return Dialogs().YesNo(text); }
-inline void MessageRunTimeError(const std::string& text) { Dialogs().RunTimeError(text); }
-inline void ShowHelp(int32_t context) { Dialogs().Help(context); }
-inline void Beep() { Dialogs().Beep(); }
+inline void MessageInformation(const std::string& text) {
+    Dialogs().Information(text);
+}
+inline bool MessageYesNo(const std::string& text) {
+    return Dialogs().YesNo(text);
+}
+inline void MessageRunTimeError(const std::string& text) {
+    Dialogs().RunTimeError(text);
+}
+inline void ShowHelp(int32_t context) {
+    Dialogs().Help(context);
+}
+inline void Beep() {
+    Dialogs().Beep();
+}
 
 // The Qt implementation, the default.
 class TQtDialogs final : public TDialogs {

@@ -70,9 +70,33 @@ double EndMomentRatio(double m1, double m2) {
     return psi;
 }
 
+int MemberLoadKind(const TStaafbelast* const* begin, const TStaafbelast* const* end) {
+    int kind = 0;
+    for (; begin != end; ++begin) {
+        if ((*begin)->LoadType == 1)
+            return 1;
+        kind = 3;
+    }
+    return kind;
+}
+
+int MemberLoadKind(const TStaafBelastColl& memberLoads, int32_t memberNumber) {
+    int index = 0;
+    if (memberLoads.Find(memberNumber, 0, 1, index))
+        return 1;
+    return memberLoads.Find(memberNumber, 0, 0, index) ? 3 : 0;
+}
+
 bool LateralTorsionalBuckling(const TStaaf& member, const TProfiel& section,
                               const TMateriaal& material, const TStaafBelastColl& memberLoads,
                               double iw, double mRd, TLateralBuckling& out) {
+    return LateralTorsionalBuckling(member, section, material,
+                                    MemberLoadKind(memberLoads, member.Number), iw, mRd, out);
+}
+
+bool LateralTorsionalBuckling(const TStaaf& member, const TProfiel& section,
+                              const TMateriaal& material, int loadKind, double iw, double mRd,
+                              TLateralBuckling& out) {
     const double mz1 = member.EndForces[5], mz2 = member.EndForces[11];
     double c1m = 1;
     out.Psi = EndMomentRatio(mz1, mz2);
@@ -82,16 +106,11 @@ bool LateralTorsionalBuckling(const TStaaf& member, const TProfiel& section,
 
     const bool halfLength = member.BucklingFactor == 0.5;
     double c1l = 1;
-    int index = 0;
-    if (memberLoads.Find(member.Number, 0, 1, index)) {
-        out.LoadKind = 1;
+    out.LoadKind = loadKind;
+    if (loadKind == 1)
         c1l = halfLength ? 1.565 : 1.365;
-    } else if (memberLoads.Find(member.Number, 0, 0, index)) {
-        out.LoadKind = 3;
+    else if (loadKind == 3)
         c1l = halfLength ? 1.285 : 1.132;
-    } else {
-        out.LoadKind = 0;
-    }
     out.C1 = std::max(c1m, c1l);
 
     const double l = member.Length;

@@ -42,6 +42,15 @@ double EndMomentRatio(double m1, double m2);
 bool LateralTorsionalBuckling(const TStaaf& member, const TProfiel& section,
                               const TMateriaal& material, const TStaafBelastColl& memberLoads,
                               double iw, double mRd, TLateralBuckling& out);
+// The same with the kind of load on the member already known (MemberLoadKind).
+bool LateralTorsionalBuckling(const TStaaf& member, const TProfiel& section,
+                              const TMateriaal& material, int loadKind, double iw, double mRd,
+                              TLateralBuckling& out);
+
+// The member loads that set the moment factor: 1 when the member carries a
+// point load (in any case), 3 when it carries another load, 0 without loads.
+int MemberLoadKind(const TStaafBelastColl& memberLoads, int32_t memberNumber);
+int MemberLoadKind(const TStaafbelast* const* begin, const TStaafbelast* const* end);
 
 struct TInteraction {
     double Kyy = 0, Kyz = 0, Kzy = 0, Kzz = 0;

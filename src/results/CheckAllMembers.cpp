@@ -1,9 +1,11 @@
 #include "results/CheckAllMembers.h"
 
 #include "results/MemberCheck.h"
+#include "results/NTM.h"
 #include "results/SectionClass.h"
 
 void CheckAllMembers(TStructuur& structure, TLibrary& library) {
+    const TMemberLoadIndex loads(structure);
     for (TStaaf& member : structure.Members) {
         const TMateriaal* material = library.Materials.Find(member.MaterialName.str());
         const TProfiel* section = library.Sections.Find(member.SectionName.str());
@@ -11,7 +13,8 @@ void CheckAllMembers(TStructuur& structure, TLibrary& library) {
             continue;
         BucklingLengthFactor(member, structure);
         ClassifySection(member, *section, *material, library);
-        member.CheckOK = CheckMember(member, *section, *material, structure, library.UnitSystem);
+        member.CheckOK =
+            CheckMember(member, *section, *material, structure, library.UnitSystem, nullptr, &loads);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "model/Units.h"
 #include "results/BucklingReductions.h"
 #include "results/MemberCheckSteps.h"
+#include "results/NTM.h"
 
 std::string ForceUnitCaption(int unitSystem) {
     switch (unitSystem) {
@@ -199,7 +200,8 @@ std::string MaterialCheckFaults(const TMateriaal& m) {
 }
 
 TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TMateriaal& material,
-                               const TStructuur& structure, int unitSystem, TReportLines* report) {
+                               const TStructuur& structure, int unitSystem, TReportLines* report,
+                               const TMemberLoadIndex* loads) {
     TCheckRun run(member, section, material, unitSystem, report);
     const std::string& shape = section.Shape.str();
     run.Shape = shape.size() == 1 ? shape[0] : '\0';
@@ -211,6 +213,10 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TM
     if (const std::string faults = MaterialCheckFaults(material); !faults.empty())
         return NotChecked(run, "material " + Trimmed(material.Name.str()) +
                                    " contains zero values (" + faults + ").");
+    // Forces along the member that rest on a load or a value the evaluation could
+    // not use are no ground for a verdict.
+    if (!member.NtmFault.empty())
+        return NotChecked(run, member.NtmFault);
 
     run.Fy = material.Re;
     run.Eps = std::sqrt(235 / run.Fy);
@@ -415,8 +421,10 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TM
     TLateralBuckling lt;
     bool lateral = false;
     if (mz != 0) {
-        lateral =
-            LateralTorsionalBuckling(member, s, material, structure.MemberLoads, iw, run.McRd, lt);
+        const int loadKind =
+            loads ? MemberLoadKind(loads->Begin(member.Number), loads->End(member.Number))
+                  : MemberLoadKind(structure.MemberLoads, member.Number);
+        lateral = LateralTorsionalBuckling(member, s, material, loadKind, iw, run.McRd, lt);
         if (lateral) {
             const double mb = lt.ChiLT * run.McRd;
             if (std::fabs(res.Mz) > mb)
@@ -470,6 +478,7 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TM
 }
 
 bool CheckMember(TStaaf& member, const TProfiel& section, const TMateriaal& material,
-                 const TStructuur& structure, int unitSystem, TReportLines* report) {
-    return CheckMemberResult(member, section, material, structure, unitSystem, report).Ok;
+                 const TStructuur& structure, int unitSystem, TReportLines* report,
+                 const TMemberLoadIndex* loads) {
+    return CheckMemberResult(member, section, material, structure, unitSystem, report, loads).Ok;
 }

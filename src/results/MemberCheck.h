@@ -7,6 +7,8 @@
 
 #include "model/Kern.h"
 
+class TMemberLoadIndex;
+
 using TReportLines = std::vector<std::string>;
 
 // The captions of forces and moments in the justification, by unit system:
@@ -29,10 +31,14 @@ std::string MaterialCheckFaults(const TMateriaal& material);
 // resistances into member.ResistanceRecord and the stresses into
 // member.MaxRecord, and, when report is given, appends the justification to it.
 // The member's forces in MaxRecord are left as they were.
+// `loads` indexes the structure's member loads when many members are checked;
+// without it the loads are scanned.
 TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TMateriaal& material,
                                const TStructuur& structure, int unitSystem,
-                               TReportLines* report = nullptr);
+                               TReportLines* report = nullptr,
+                               const TMemberLoadIndex* loads = nullptr);
 
 // The global verdict only; a member that could not be checked is not acceptable.
 bool CheckMember(TStaaf& member, const TProfiel& section, const TMateriaal& material,
-                 const TStructuur& structure, int unitSystem, TReportLines* report = nullptr);
+                 const TStructuur& structure, int unitSystem, TReportLines* report = nullptr,
+                 const TMemberLoadIndex* loads = nullptr);

@@ -64,8 +64,7 @@ public:
         if (!section || !material)
             return;
         TStaaf& member = data.Structure.Members[m];
-        const double w =
-            1e-6 * material->Alpha * data.Structure.DeltaT * section->Ax * material->E;
+        const double w = 1e-6 * material->Alpha * data.Structure.DeltaT * section->Ax * material->E;
         double* b = data.Block(member.Joint1);
         double* e = data.Block(member.Joint2);
         b[0] -= w * member.Cx;

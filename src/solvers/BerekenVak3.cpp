@@ -76,8 +76,7 @@ public:
         if (!section || !material)
             return;
         TStaaf& member = data.Structure.Members[m];
-        const double w =
-            1e-6 * material->Alpha * data.Structure.DeltaT * section->Ax * material->E;
+        const double w = 1e-6 * material->Alpha * data.Structure.DeltaT * section->Ax * material->E;
         const double d[3] = {member.Cx, member.Cy, member.Cz};
         double* b = data.Block(member.Joint1);
         double* e = data.Block(member.Joint2);
@@ -110,8 +109,8 @@ public:
     void AddEndForces(TSolveData& data, int m, const double* u) const override {
         const double k = AxialStiffness(data, m);
         TStaaf& member = data.Structure.Members[m];
-        const double delta = (u[3] - u[0]) * member.Cx + (u[4] - u[1]) * member.Cy +
-                             (u[5] - u[2]) * member.Cz;
+        const double delta =
+            (u[3] - u[0]) * member.Cx + (u[4] - u[1]) * member.Cy + (u[5] - u[2]) * member.Cz;
         member.EndForces[0] -= k * delta;
         member.EndForces[6] += k * delta;
     }

@@ -26,13 +26,21 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-bool Finite(double x) { return std::isfinite(x); }
+bool Finite(double x) {
+    return std::isfinite(x);
+}
 
-template <class... T> bool AllFinite(T... x) { return (Finite(x) && ...); }
+template <class... T> bool AllFinite(T... x) {
+    return (Finite(x) && ...);
+}
 
-std::string Quoted(char c) { return std::string("\"") + c + "\""; }
+std::string Quoted(char c) {
+    return std::string("\"") + c + "\"";
+}
 
-bool IsTranslation(int component) { return component < 3; }
+bool IsTranslation(int component) {
+    return component < 3;
+}
 
 double JointLoadComponent(const TKnoopBelast& load, int component) {
     const double values[6] = {load.Fx, load.Fy, load.Fz, load.Mx, load.My, load.Mz};
@@ -219,7 +227,8 @@ void EndCodes(const TSolveData& data, const TElementKind& kind, int32_t joint, s
     const std::size_t first = data.Equation(joint, 0);
     for (int k = 0; k < kind.Dof; ++k) {
         const auto c = static_cast<std::size_t>(kind.Component[static_cast<std::size_t>(k)]);
-        codes[k] = support && support->Codes[c] == 'R' ? 0 : first + static_cast<std::size_t>(k) + 1;
+        codes[k] =
+            support && support->Codes[c] == 'R' ? 0 : first + static_cast<std::size_t>(k) + 1;
     }
 }
 
@@ -252,10 +261,14 @@ void ApplyPrescribedAndSprings(TSolveData& data, const TElementKind& kind) {
     TStructuur& s = data.Structure;
     std::vector<double>& F = s.Displacements;
     const std::size_t bw = data.Bw;
+    // Only the record that the assembly used for a joint counts; a second
+    // record for the same joint (possible only from a file) is passed over.
+    auto inUse = [&](const TSteun& support) { return data.SupportAt(support.Joint) == &support; };
     for (const TSteun& support : s.Supports)
         for (int k = 0; k < kind.Dof; ++k) {
             const int c = kind.Component[static_cast<std::size_t>(k)];
-            if (!IsTranslation(c) || support.Codes[static_cast<std::size_t>(c)] != 'D')
+            if (!inUse(support) || !IsTranslation(c) ||
+                support.Codes[static_cast<std::size_t>(c)] != 'D')
                 continue;
             const std::size_t d = data.Equation(support.Joint, static_cast<std::size_t>(k));
             const double v = support.Values[static_cast<std::size_t>(c)];
@@ -271,7 +284,8 @@ void ApplyPrescribedAndSprings(TSolveData& data, const TElementKind& kind) {
     for (const TSteun& support : s.Supports)
         for (int k = 0; k < kind.Dof; ++k) {
             const int c = kind.Component[static_cast<std::size_t>(k)];
-            if (!IsTranslation(c) || support.Codes[static_cast<std::size_t>(c)] != 'S')
+            if (!inUse(support) || !IsTranslation(c) ||
+                support.Codes[static_cast<std::size_t>(c)] != 'S')
                 continue;
             const std::size_t d = data.Equation(support.Joint, static_cast<std::size_t>(k));
             data.K.At(d, 0) += support.Values[static_cast<std::size_t>(c)];
@@ -369,7 +383,8 @@ void Solve(TSolveData& data, const TElementKind& kind, bool& Ok) {
     int64_t restraints = 0;
     for (const TSteun& support : s.Supports)
         for (int k = 0; k < kind.Dof; ++k)
-            if (support.Codes[static_cast<std::size_t>(kind.Component[static_cast<std::size_t>(k)])] !=
+            if (support
+                    .Codes[static_cast<std::size_t>(kind.Component[static_cast<std::size_t>(k)])] !=
                 ' ')
                 ++restraints;
     if (restraints + int64_t{kind.MemberCountFactor} * static_cast<int64_t>(members) <
@@ -412,10 +427,11 @@ void Solve(TSolveData& data, const TElementKind& kind, bool& Ok) {
 
 } // namespace
 
-const TSolveFigures& LastSolveFigures() { return figures; }
+const TSolveFigures& LastSolveFigures() {
+    return figures;
+}
 
-void RunSolver(TStructuur& structure, const TLibrary& library, const TElementKind& kind,
-               bool& Ok) {
+void RunSolver(TStructuur& structure, const TLibrary& library, const TElementKind& kind, bool& Ok) {
     structure.DofPerJoint = kind.Dof;
     Ok = false;
     figures = TSolveFigures();

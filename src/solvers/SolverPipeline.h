@@ -101,8 +101,7 @@ public:
 };
 
 // Calculates the structure in place with the given element kind.
-void RunSolver(TStructuur& structure, const TLibrary& library, const TElementKind& kind,
-               bool& Ok);
+void RunSolver(TStructuur& structure, const TLibrary& library, const TElementKind& kind, bool& Ok);
 
 // Size and phase times of the last solve, for the benchmarks.
 struct TSolveFigures {
@@ -116,4 +115,6 @@ const TSolveFigures& LastSolveFigures();
 
 // Own weight of a member in kN/m, acting in -y: the section's mass per metre
 // times 9.81 (not 9.80665).
-inline double OwnWeightPerMetre(const TProfiel& section) { return section.M * 9.81 / 1000; }
+inline double OwnWeightPerMetre(const TProfiel& section) {
+    return section.M * 9.81 / 1000;
+}

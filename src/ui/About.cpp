@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-
 TFormAbout::TFormAbout(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     setObjectName("FormAbout");
     setWindowTitle("About");
@@ -27,7 +26,9 @@ TFormAbout::TFormAbout(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     setFixedSize(sizeHint());
 }
 
-void TFormAbout::ButtonOKClick() { hide(); }
+void TFormAbout::ButtonOKClick() {
+    hide();
+}
 
 TFormAbout& FormAbout() {
     static TFormAbout* about = new TFormAbout();

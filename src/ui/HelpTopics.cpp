@@ -101,7 +101,9 @@ const std::vector<THelpTopic> topics = {
 };
 } // namespace
 
-const std::vector<THelpTopic>& HelpTopics() { return topics; }
+const std::vector<THelpTopic>& HelpTopics() {
+    return topics;
+}
 
 const THelpTopic* FindHelpTopic(int32_t context) {
     for (const THelpTopic& topic : topics)

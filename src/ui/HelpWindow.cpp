@@ -36,7 +36,9 @@ void THelpWindow::ShowTopic(int32_t context) {
     activateWindow();
 }
 
-QString THelpWindow::TopicText() const { return text_->toPlainText(); }
+QString THelpWindow::TopicText() const {
+    return text_->toPlainText();
+}
 
 THelpWindow& HelpWindow() {
     static THelpWindow* window = new THelpWindow();

@@ -36,7 +36,9 @@ void TDrawSurface::paintEvent(QPaintEvent* event) {
     painter.drawImage(r, form_->buffer_, r);
 }
 
-void TDrawSurface::resizeEvent(QResizeEvent*) { Guarded([this] { form_->FormPaint(); }); }
+void TDrawSurface::resizeEvent(QResizeEvent*) {
+    Guarded([this] { form_->FormPaint(); });
+}
 
 // ---- main window
 
@@ -103,11 +105,17 @@ void TFormKavelorn::RedrawClick() {
     FormPaint();
 }
 
-void TFormKavelorn::HelpClick() { ShowHelp(HelpContextId); }
+void TFormKavelorn::HelpClick() {
+    ShowHelp(HelpContextId);
+}
 
-void TFormKavelorn::AboutClick() { ShowWindow(FormAbout()); }
+void TFormKavelorn::AboutClick() {
+    ShowWindow(FormAbout());
+}
 
-void TFormKavelorn::ExitClick() { close(); }
+void TFormKavelorn::ExitClick() {
+    close();
+}
 
 void TFormKavelorn::FormCloseQuery(bool& canClose) {
     HelpContextId = HelpContext::FileDialogs;
@@ -137,7 +145,9 @@ void TFormKavelorn::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-void TFormKavelorn::SetCaption(const std::string& text) { setWindowTitle(FromAnsi(text)); }
+void TFormKavelorn::SetCaption(const std::string& text) {
+    setWindowTitle(FromAnsi(text));
+}
 
 void TFormKavelorn::SetFileCaption(const std::string& fileName) {
     setWindowTitle(FromAnsi(FileCaption) + FromFileName(fileName));

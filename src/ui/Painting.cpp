@@ -6,9 +6,13 @@
 #include "drawing/grafisch.h"
 #include "platform/QPainterCanvas.h"
 
-void ResetPanAndZoom() { DrawState().ResetView(); }
+void ResetPanAndZoom() {
+    DrawState().ResetView();
+}
 
-void ResetFigure() { DrawState().Figure.Clear(); }
+void ResetFigure() {
+    DrawState().Figure.Clear();
+}
 
 void PaintStructure(QImage& buffer, TColor windowColor, int32_t width, int32_t height) {
     QPainter painter(&buffer);

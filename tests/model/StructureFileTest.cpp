@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "model/Editing.h"
 #include "model/Kern.h"
 #include "model/TextFile.h"
 #include "model/FileTestSupport.h"
@@ -626,6 +627,44 @@ TEST(StructureFile, CombineAppendsNumberedOnInTheFilesOwnUnits) {
     EXPECT_EQ(s.MemberLoads[s.MemberLoads.Count() - 1].Member, 7);
     EXPECT_TRUE(Near(0.25, s.MemberLoads[s.MemberLoads.Count() - 1].A));
     EXPECT_TRUE(s.Saved);
+}
+
+TEST(StructureFile, CombineThenRenumberAndMergeJoinsTheParts) {
+    TTempFolder folder;
+    // A column saved in mm whose foot stands on the end of the current beam.
+    TStructuur column;
+    column.Joints.Add(TKnoop{1, 0, 4, 0, 0});
+    column.Joints.Add(TKnoop{2, 0, 4, 3, 0});
+    TStaaf m;
+    m.CreateParts();
+    m.Number = 1;
+    m.Joint1 = 1;
+    m.Joint2 = 2;
+    column.Members.Add(m);
+    TSteun top;
+    top.Joint = 2;
+    top.Codes = {'R', ' ', ' ', ' ', ' ', ' '};
+    column.Supports.Add(top);
+    TLibrary mm;
+    mm.UnitSystem = 2;
+    ASSERT_TRUE(column.SaveToFile(folder.File("column.kvl"), mm).Ok());
+
+    TStructuur beam;
+    beam.Joints.Add(TKnoop{1, 0, 0, 0, 0});
+    beam.Joints.Add(TKnoop{2, 0, 4, 0, 0});
+    beam.Members.Add(m);
+    TLibrary metres;
+    ASSERT_TRUE(beam.LoadFromFile(folder.File("column.kvl"), true, metres).Ok());
+    RenumberJoints(beam);
+    MergeCoincidentJoints(beam);
+
+    ASSERT_EQ(beam.Joints.Count(), 3);
+    EXPECT_TRUE(Near(3.0, beam.Joints.Joint(3).Y));
+    ASSERT_EQ(beam.Members.Count(), 2);
+    EXPECT_EQ(std::tie(beam.Members[1].Number, beam.Members[1].Joint1, beam.Members[1].Joint2),
+              std::make_tuple(2, 2, 3));
+    ASSERT_EQ(beam.Supports.Count(), 1);
+    EXPECT_EQ(beam.Supports[0].Joint, 3);
 }
 
 // ---- broken files

@@ -230,3 +230,26 @@ TEST(InteractionFactors, OnlyForCompressionWithBendingBelowTheCriticalForces) {
 }
 
 } // namespace
+
+namespace {
+TEST(MemberLoadKind, PointLoadWinsOverOtherLoadsInAnyCase) {
+    TStaafBelastColl loads;
+    auto add = [&](int member, int type, int loadCase) {
+        TStaafbelast l;
+        l.Member = member;
+        l.LoadType = type;
+        l.LoadCase = loadCase;
+        loads.Add(l);
+    };
+    add(2, 3, 1);
+    add(2, 1, 9);
+    add(3, 5, 2);
+    EXPECT_EQ(MemberLoadKind(loads, 1), 0);
+    EXPECT_EQ(MemberLoadKind(loads, 2), 1);
+    EXPECT_EQ(MemberLoadKind(loads, 3), 3);
+    std::vector<const TStaafbelast*> own = {&loads[0], &loads[1]};
+    EXPECT_EQ(MemberLoadKind(own.data(), own.data() + own.size()), 1);
+    EXPECT_EQ(MemberLoadKind(own.data(), own.data() + 1), 3);
+    EXPECT_EQ(MemberLoadKind(own.data(), own.data()), 0);
+}
+} // namespace

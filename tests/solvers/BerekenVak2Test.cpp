@@ -87,10 +87,11 @@ TEST(PlaneTruss, PrattTruss) {
     };
     const double r2 = std::sqrt(2.0);
     const Bar bars[] = {
-        {b[0], b[1], 15},       {b[1], b[2], 15},       {b[2], b[3], 15},  {b[3], b[4], 15},
-        {top[0], top[1], -20},  {top[1], top[2], -20},  {b[0], top[0], -15 * r2},
-        {top[2], b[4], -15 * r2}, {b[1], top[0], 10},   {b[2], top[1], 0}, {b[3], top[2], 10},
-        {top[0], b[2], 5 * r2}, {b[2], top[2], 5 * r2},
+        {b[0], b[1], 15},         {b[1], b[2], 15},         {b[2], b[3], 15},
+        {b[3], b[4], 15},         {top[0], top[1], -20},    {top[1], top[2], -20},
+        {b[0], top[0], -15 * r2}, {top[2], b[4], -15 * r2}, {b[1], top[0], 10},
+        {b[2], top[1], 0},        {b[3], top[2], 10},       {top[0], b[2], 5 * r2},
+        {b[2], top[2], 5 * r2},
     };
     for (const Bar& bar : bars)
         t.Member(bar.a, bar.b);
@@ -263,12 +264,10 @@ TEST(PlaneTruss, FaultyDataIsRefusedBeforeAnyArithmetic) {
         void (*spoil)(TThreeBar&);
         const char* message;
     } cases[] = {
-        {"member of zero length", [](TThreeBar& t) { t.s.Joints.Joint(3).X = 4, t.s.Joints.Joint(3).Y = 0; },
+        {"member of zero length",
+         [](TThreeBar& t) { t.s.Joints.Joint(3).X = 4, t.s.Joints.Joint(3).Y = 0; },
          "Member 2 has zero length."},
-        {"member on a missing joint",
-         [](TThreeBar& t) {
-             t.Member(3, 9);
-         },
+        {"member on a missing joint", [](TThreeBar& t) { t.Member(3, 9); },
          "Member 4 refers to joint 9, which does not exist."},
         {"coordinate not a number", [](TThreeBar& t) { t.s.Joints.Joint(2).Y = NAN; },
          "Joint 2 has a coordinate that is not a number."},
@@ -322,6 +321,25 @@ TEST(PlaneTruss, MemberWithoutSectionIsLeftOut) {
     EXPECT_TRUE(messages.All().empty());
     EXPECT_TRUE(Near(-27.5, t.N(t.m23), 1e-9));
     EXPECT_EQ(t.N(4), 0.0);
+}
+
+} // namespace
+
+namespace {
+
+// A second support record for a joint (only a file can hold one) is passed
+// over: the first record decides codes, springs and reactions.
+TEST(PlaneTruss, FirstSupportRecordOfAJointWins) {
+    TModel t;
+    const int a = t.Joint(0, 0), b = t.Joint(2, 0);
+    t.Member(a, b);
+    t.Support(a, "RR");
+    t.Support(b, " S", 0, 5000);
+    t.Support(b, "RS", 0, 1e9);
+    t.JointLoad(b, 0, -10);
+    ASSERT_TRUE(t.Solve(BerekenVak2));
+    EXPECT_TRUE(Near(-10.0 / 5000, t.U(b, 1), 1e-12));
+    EXPECT_TRUE(Near(10, t.Reaction(b, 1), 1e-12));
 }
 
 } // namespace

@@ -83,3 +83,28 @@ TEST(SpaceTruss, PlaneTrussWithoutZRestraintIsRefused) {
 }
 
 } // namespace
+
+namespace {
+
+// A file can hold a member load in case 0 or above 9; it is refused with a
+// message rather than quietly moved to case 1.
+TEST(SpaceTruss, MemberLoadCaseOutsideOneToNineIsRefused) {
+    for (int loadCase : {0, 10, -1}) {
+        SCOPED_TRACE(loadCase);
+        TRecordingMessages messages;
+        TModel t(true);
+        const int a = t.Joint(0, 0, 0), b = t.Joint(3, 0, 0);
+        t.Member(a, b);
+        t.Support(a, "RRR");
+        t.Support(b, "RRR");
+        t.MemberLoad(1, 3, 'L', 0, 0, 0, -1).LoadCase = loadCase;
+        EXPECT_FALSE(t.Solve(BerekenVak3));
+        EXPECT_EQ(messages.All(),
+                  std::vector<std::string>{"A member load on member 1 has load case " +
+                                           std::to_string(loadCase) +
+                                           "; load cases run from 1 to 9."});
+        EXPECT_EQ(t.s.MemberLoads[0].LoadCase, loadCase);
+    }
+}
+
+} // namespace

@@ -105,9 +105,8 @@ struct TModel {
     }
 
     double U(int joint, int k) const {
-        return s.Displacements[static_cast<std::size_t>((s.Joints.SeqOf(joint) - 1) *
-                                                            s.DofPerJoint +
-                                                        k)];
+        return s.Displacements[static_cast<std::size_t>(
+            (s.Joints.SeqOf(joint) - 1) * s.DofPerJoint + k)];
     }
     // Axial force, positive in tension.
     double N(int member) const { return s.Members.Member(member).EndForces[6]; }
@@ -116,7 +115,9 @@ struct TModel {
         s.Supports.FindByJoint(joint, i);
         return s.Supports[i];
     }
-    double Reaction(int joint, int k) const { return SupportOf(joint).Reactions[static_cast<std::size_t>(k)]; }
+    double Reaction(int joint, int k) const {
+        return SupportOf(joint).Reactions[static_cast<std::size_t>(k)];
+    }
     double ReactionSum(int k) const {
         double sum = 0;
         for (const TSteun& st : s.Supports)

@@ -36,10 +36,9 @@ TEST(SolverPipeline, PrescribedDisplacementOrSpringOnARotationIsRefused) {
         t.s.Members.UpdateGeometry(t.s.Joints, false, t.lib.Sections);
         RunSolver(t.s, t.lib, TRotatingKind(), ok);
         EXPECT_FALSE(ok);
-        EXPECT_EQ(messages.All(),
-                  std::vector<std::string>{std::string("The support of joint 1 has the code \"") +
-                                           code +
-                                           "\" on a rotation; a rotation is free or restrained."});
+        EXPECT_EQ(messages.All(), std::vector<std::string>{
+                                      std::string("The support of joint 1 has the code \"") + code +
+                                      "\" on a rotation; a rotation is free or restrained."});
     }
 }
 

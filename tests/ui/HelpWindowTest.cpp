@@ -1,15 +1,15 @@
 // Our help window: a topic behind every help context number of the program.
+#include "ui/HelpWindow.h"
 #include "UiTestSupport.h"
 #include "support/TestSupport.h"
 #include "ui/HelpContext.h"
 #include "ui/HelpTopics.h"
-#include "ui/HelpWindow.h"
 
 namespace {
 
 TEST(HelpTopicsTest, EveryContextNumberHasItsOwnTopic) {
-    const int32_t numbers[] = {10,  100, 205, 206, 207, 208, 209, 211, 212, 213, 214, 2095, 301,
-                               501, 502, 503, 504, 505, 506, 507, 508, 509, 2053, 2062};
+    const int32_t numbers[] = {10,  100, 205, 206, 207, 208, 209, 211, 212, 213, 214,  2095,
+                               301, 501, 502, 503, 504, 505, 506, 507, 508, 509, 2053, 2062};
     for (int32_t n : numbers) {
         SCOPED_TRACE(n);
         const THelpTopic* topic = FindHelpTopic(n);

@@ -25,7 +25,9 @@ protected:
     TRecordingDialogs dialogs;
 };
 
-std::string Caption(const TFormKavelorn& w) { return w.windowTitle().toStdString(); }
+std::string Caption(const TFormKavelorn& w) {
+    return w.windowTitle().toStdString();
+}
 
 TEST_F(MainWindowTest, StartWithoutLibraryFileTellsOnceAndGoesOnWithAnEmptyLibrary) {
     Library().Sections.Add(TProfiel{});
@@ -261,11 +263,10 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryMenuInOrderWithItsItems) {
                                         "  &Calculate own Weight", "&Temperature"}));
     EXPECT_EQ(MenuLayout(menu(3)), (std::vector<std::string>{"Redraw", "&Options"}));
     EXPECT_EQ(menu(4), nullptr); // Calculate is a command, not a menu
-    EXPECT_EQ(MenuLayout(menu(5)),
-              (std::vector<std::string>{"&Joint Displacements", "Member &Forces",
-                                        "Member &Stresses", "&Buckling", "&Reactions",
-                                        "&NTM Forces", "N&TM Stresses", "&Member Design ",
-                                        "&Detailed Design"}));
+    EXPECT_EQ(MenuLayout(menu(5)), (std::vector<std::string>{
+                                       "&Joint Displacements", "Member &Forces", "Member &Stresses",
+                                       "&Buckling", "&Reactions", "&NTM Forces", "N&TM Stresses",
+                                       "&Member Design ", "&Detailed Design"}));
     EXPECT_EQ(MenuLayout(menu(6)), (std::vector<std::string>{"Header", "&Structure Data",
                                                              "&Drawing", "&Printer Setup"}));
     EXPECT_EQ(MenuLayout(menu(7)), (std::vector<std::string>{"&Help", "&About"}));

@@ -20,11 +20,15 @@ TEST(AnsiTest, WindowsCodesBecomeTheirUnicodeCharactersAndBack) {
     };
     const TCase cases[] = {
         {"kN/m", "kN/m"},
-        {"20 \xB0" "C", "20 °C"},
+        {"20 \xB0"
+         "C",
+         "20 °C"},
         {"cm\xB2 cm\xB3", "cm² cm³"},
         {"\x80 5", "€ 5"},
         {"\x96\x93\x94", "–“”"},
-        {"Stra\xDF" "e \xE9", "Straße é"},
+        {"Stra\xDF"
+         "e \xE9",
+         "Straße é"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Utf8);

@@ -50,7 +50,9 @@ std::vector<std::string> TRecordingDialogs::Kinds() const {
     return kinds;
 }
 
-void TRecordingDialogs::Information(const std::string& text) { Record("info", text); }
+void TRecordingDialogs::Information(const std::string& text) {
+    Record("info", text);
+}
 
 bool TRecordingDialogs::YesNo(const std::string& text) {
     Record("yesno", text);
@@ -61,7 +63,9 @@ bool TRecordingDialogs::YesNo(const std::string& text) {
     return answer;
 }
 
-void TRecordingDialogs::RunTimeError(const std::string& text) { Record("error", text); }
+void TRecordingDialogs::RunTimeError(const std::string& text) {
+    Record("error", text);
+}
 
 bool TRecordingDialogs::AnswerFile(const char* kind, const TFileDialogSettings& settings,
                                    std::string& chosen) {
@@ -110,9 +114,13 @@ std::unique_ptr<TTextPrinter> TRecordingDialogs::OpenTextPrinter() {
     return std::make_unique<TRecordingTextPrinter>(PrintedLines);
 }
 
-void TRecordingDialogs::Help(int32_t context) { Record("help", "").Context = context; }
+void TRecordingDialogs::Help(int32_t context) {
+    Record("help", "").Context = context;
+}
 
-void TRecordingDialogs::Beep() { Record("beep", ""); }
+void TRecordingDialogs::Beep() {
+    Record("beep", "");
+}
 
 TScratchFolder::TScratchFolder() {
     static std::atomic<int> counter{0};

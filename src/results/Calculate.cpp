@@ -1,0 +1,50 @@
+#include "results/Calculate.h"
+
+#include <vector>
+
+#include "model/Editing.h"
+#include "model/Kern.h"
+#include "model/Messages.h"
+#include "results/CheckAllMembers.h"
+#include "results/NTM.h"
+#include "solvers/BerekenRaam2.h"
+#include "solvers/BerekenRaam3.h"
+#include "solvers/BerekenVak2.h"
+#include "solvers/BerekenVak3.h"
+
+TCalculation Calculate(TStructuur& structure, TLibrary& library,
+                       const std::function<void()>& beep) {
+    structure.Calculated = false;
+    std::vector<double>().swap(structure.Displacements);
+    if (structure.Joints.Count() < 2 || structure.Members.Empty()) {
+        ShowMessage("First enter Joint and Member data.");
+        return TCalculation::NoData;
+    }
+    structure.Members.ResetResults();
+    structure.Members.UpdateGeometry(structure.Joints, structure.Is3D, library.Sections);
+    structure.TotalWeight = structure.Members.TotalWeight();
+    if (!CheckSectionsAndMaterials(structure, library))
+        return TCalculation::MissingEntry;
+
+    bool ok = false;
+    if (structure.Is3D && structure.IsFrame)
+        BerekenRaam3(structure, library, ok);
+    else if (structure.Is3D)
+        BerekenVak3(structure, library, ok);
+    else if (structure.IsFrame)
+        BerekenRaam2(structure, library, ok);
+    else
+        BerekenVak2(structure, library, ok);
+    if (beep)
+        beep();
+    if (!ok)
+        return TCalculation::NotSolved;
+
+    structure.Saved = false;
+    structure.StressMode = false;
+    // The check reads the maxima that the evaluation has just written.
+    BerekenAll(structure, library);
+    CheckAllMembers(structure, library);
+    structure.Calculated = true;
+    return TCalculation::Done;
+}

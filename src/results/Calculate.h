@@ -1,0 +1,20 @@
+// The calculation behind the Calculate command: prepares the model, runs the
+// solver of the structure's type, then the evaluation along the members and
+// the check of all members. The window only beeps and repaints.
+#pragma once
+
+#include <functional>
+
+class TStructuur;
+class TLibrary;
+
+enum class TCalculation {
+    NoData,       // fewer than two joints or no member; nothing done
+    MissingEntry, // a section or material is not in the library; not solved
+    NotSolved,    // the solver refused the structure and said why
+    Done,         // results stand in the model
+};
+
+// `beep` sounds once after the solver returns, whatever its outcome.
+TCalculation Calculate(TStructuur& structure, TLibrary& library,
+                       const std::function<void()>& beep);

@@ -1,0 +1,159 @@
+#include "results/Calculate.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/Kern.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+TLibrary SteelLibrary() {
+    TLibrary library;
+    TProfiel section;
+    section.Name = "IPE 300";
+    section.Ax = 53.8;
+    section.Ix = 8356;
+    section.Iy = 603.8;
+    section.It = 20.1;
+    section.Wx = 557;
+    section.Wy = 80.5;
+    section.Sx = 314;
+    section.H = 300;
+    section.B = 150;
+    section.Tw = 7.1;
+    section.Tf = 10.7;
+    section.R = 15;
+    section.Ex = 150;
+    section.Ey = 75;
+    section.Et = 10.7;
+    section.M = 42.2;
+    section.Shape = "I";
+    section.Fabric = "R";
+    library.Sections.Add(section);
+    TMateriaal steel;
+    steel.Name = "S235";
+    steel.E = 21000;
+    steel.G = 8100;
+    steel.Re = 235;
+    steel.Alpha = 12;
+    library.Materials.Add(steel);
+    return library;
+}
+
+TStaaf Bar(int number, int j1, int j2, const char* section = "IPE 300") {
+    TStaaf m;
+    m.CreateParts();
+    m.Number = number;
+    m.Joint1 = j1;
+    m.Joint2 = j2;
+    m.SectionName = section;
+    m.MaterialName = "S235";
+    m.Hinge = '0';
+    return m;
+}
+
+TSteun Pinned(int joint) {
+    TSteun s;
+    s.Joint = joint;
+    s.Codes = {'R', 'R', ' ', ' ', ' ', ' '};
+    return s;
+}
+
+// Two bars from supports at (0,0) and (8,0) to the apex (4,3), 100 kN down.
+// Each bar is 5 m long; by statics each carries 100 / 2 / (3/5) = 83.333 kN
+// compression.
+TStructuur TwoBarTruss() {
+    TStructuur s;
+    s.Joints.Add({1, 0, 0, 0, 0});
+    s.Joints.Add({2, 0, 8, 0, 0});
+    s.Joints.Add({3, 0, 4, 3, 0});
+    s.Members.Add(Bar(1, 1, 3));
+    s.Members.Add(Bar(2, 2, 3));
+    s.Supports.Add(Pinned(1));
+    s.Supports.Add(Pinned(2));
+    TKnoopBelast load;
+    load.Joint = 3;
+    load.LoadCase = 1;
+    load.Fy = -100;
+    s.JointLoads.Add(load);
+    return s;
+}
+
+struct Fixture {
+    TRecordingMessages messages;
+    int beeps = 0;
+    std::function<void()> beep = [this] { ++beeps; };
+};
+
+TEST(Calculate, NeedsTwoJointsAndAMember) {
+    Fixture f;
+    TLibrary library = SteelLibrary();
+    TStructuur s;
+    s.Joints.Add({1, 0, 0, 0, 0});
+    s.Members.Add(Bar(1, 1, 1));
+    s.Displacements = {1, 2};
+    EXPECT_EQ(Calculate(s, library, f.beep), TCalculation::NoData);
+    EXPECT_EQ(f.messages.Infos, std::vector<std::string>{"First enter Joint and Member data."});
+    EXPECT_EQ(f.beeps, 0);
+    EXPECT_TRUE(s.Displacements.empty());
+    EXPECT_FALSE(s.Calculated);
+}
+
+TEST(Calculate, MissingSectionStopsBeforeTheSolver) {
+    Fixture f;
+    TLibrary library = SteelLibrary();
+    TStructuur s = TwoBarTruss();
+    s.Members[1].SectionName = "HEA 100";
+    s.Members[1].MaterialName = "S999";
+    s.Saved = true;
+    EXPECT_EQ(Calculate(s, library, f.beep), TCalculation::MissingEntry);
+    EXPECT_EQ(f.messages.Infos, std::vector<std::string>{"Section not found: HEA 100"});
+    EXPECT_EQ(f.beeps, 0);
+    EXPECT_FALSE(s.Calculated);
+    EXPECT_TRUE(s.Saved);
+    // Geometry and total weight are brought up to date all the same.
+    EXPECT_DOUBLE_EQ(s.Members[0].Length, 5.0);
+    EXPECT_DOUBLE_EQ(s.TotalWeight, 5.0 * 42.2);
+}
+
+TEST(Calculate, StableTrussIsSolvedEvaluatedAndChecked) {
+    Fixture f;
+    TLibrary library = SteelLibrary();
+    TStructuur s = TwoBarTruss();
+    s.StressMode = true;
+    EXPECT_EQ(Calculate(s, library, f.beep), TCalculation::Done);
+    EXPECT_EQ(f.beeps, 1);
+    EXPECT_TRUE(f.messages.All().empty());
+    EXPECT_TRUE(s.Calculated);
+    EXPECT_FALSE(s.Saved);
+    EXPECT_FALSE(s.StressMode);
+    const double compression = 100.0 / 2 / 0.6;
+    for (const TStaaf& m : s.Members) {
+        // Joints push on a member in compression: begin Fx positive.
+        EXPECT_TRUE(Near(compression, m.EndForces[0], 1e-9));
+        // The truss keeps its begin forces as maxima, tension positive.
+        EXPECT_TRUE(Near(-compression, m.MaxRecord.N, 1e-9));
+    }
+    // Reactions balance the load: 50 kN up at each support.
+    EXPECT_TRUE(Near(50.0, s.Supports[0].Reactions[1], 1e-9));
+    EXPECT_TRUE(Near(50.0, s.Supports[1].Reactions[1], 1e-9));
+    EXPECT_TRUE(Near(0.0, s.Supports[0].Reactions[0] + s.Supports[1].Reactions[0], 0, 1e-9));
+}
+
+TEST(Calculate, UnstableStructureBeepsAndStaysUncalculated) {
+    Fixture f;
+    TLibrary library = SteelLibrary();
+    TStructuur s = TwoBarTruss();
+    s.Supports[1].Codes = {' ', 'R', ' ', ' ', ' ', ' '};
+    s.Supports[0].Codes = {' ', 'R', ' ', ' ', ' ', ' '};
+    s.Saved = true;
+    EXPECT_EQ(Calculate(s, library, f.beep), TCalculation::NotSolved);
+    EXPECT_EQ(f.beeps, 1);
+    ASSERT_EQ(f.messages.Infos.size(), 1u);
+    EXPECT_FALSE(s.Calculated);
+    EXPECT_TRUE(s.Saved);
+}
+
+} // namespace
