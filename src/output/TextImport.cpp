@@ -126,14 +126,15 @@ void TReportReader::Read() {
     RequireTable(71, "member");
     ReadMembers();
 
-    if (counts_[3] > 0) {
+    // Only the joint-load title tells the kg systems from the kN systems.
+    if (counts_[3] > 0)
         RequireTable(70, "joint load", true);
-        ReadLoads(counts_[3], [this](const std::string& l) { JointLoadRow(l); });
-    } else {
+    else
         kg_ = KgTitleAhead();
-    }
     if (kg_)
         out_.UnitSystem = out_.UnitSystem == 1 ? 5 : 6;
+    if (counts_[3] > 0)
+        ReadLoads(counts_[3], [this](const std::string& l) { JointLoadRow(l); });
     if (counts_[4] > 0) {
         RequireTable(62, "member load");
         ReadLoads(counts_[4], [this](const std::string& l) { MemberLoadRow(l); });
@@ -359,6 +360,9 @@ template <class RowReader> void TReportReader::ReadLoads(int count, RowReader ro
         if (line.size() > 10)
             row(line);
     }
+    // The lines of the cases after the last load still carry names and factors.
+    while (!r_.Eof() && StartsWith(r_.PeekRest(), "Load Combination"))
+        LoadCaseLine(Line("a load case"));
 }
 
 void TReportReader::JointLoadRow(const std::string& line) {
