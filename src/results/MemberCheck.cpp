@@ -213,6 +213,10 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TM
     if (const std::string faults = MaterialCheckFaults(material); !faults.empty())
         return NotChecked(run, "material " + Trimmed(material.Name.str()) +
                                    " contains zero values (" + faults + ").");
+    // Forces along the member that rest on a load or a value the evaluation could
+    // not use are no ground for a verdict.
+    if (!member.NtmFault.empty())
+        return NotChecked(run, member.NtmFault);
 
     run.Fy = material.Re;
     run.Eps = std::sqrt(235 / run.Fy);

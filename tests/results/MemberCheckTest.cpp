@@ -271,6 +271,19 @@ TEST(MemberCheck, ZeroValuesAreNotChecked) {
     }
 }
 
+TEST(MemberCheck, FaultOfTheEvaluationAlongTheMemberIsNotChecked) {
+    TCheckSetup c;
+    c.member.MaxRecord.N = -10;
+    c.member.NtmFault = "Member load of type 5 in load case 1 has no length (b = 0); it carries "
+                        "nothing.";
+    const TCheckResult r = c.Run();
+    EXPECT_FALSE(r.Ok);
+    EXPECT_FALSE(r.Checked);
+    const TReportLines expected = {"Not checked: " + c.member.NtmFault, " ",
+                                   "Global result: IPE300 is not checked"};
+    EXPECT_EQ(expected, c.lines);
+}
+
 // With Ix raised to 45000 cm4 the torsional buckling force of the 5 m member,
 // (pi^2 E Iw / (100 L)^2 + G It) A / (Ix + Iz) = 267543.6 * 53.8 / 45603.8 = 315.627 kN,
 // is below the axial force of 350 kN, where CmLT has no value.
