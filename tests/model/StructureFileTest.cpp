@@ -31,7 +31,7 @@ TLibrary SectionLibrary() {
 TStructuur FullStructure(bool is3D, bool isFrame, bool calculated, int variant = 0) {
     TStructuur s;
     s.HeaderLines = {"Warehouse roof, grid A-C", "", "   indented, with a degree sign \xB0 and m\xB2",
-                     "21 tons of steel", "version of the client's drawing"};
+                     "21 tons of steel", "  21", "version of the client's drawing"};
     s.Is3D = is3D;
     s.IsFrame = isFrame;
     s.OwnWeight = true;
