@@ -6,12 +6,13 @@
 
 void CheckAllMembers(TStructuur& structure, TLibrary& library) {
     const TMemberLoadIndex loads(structure);
+    const TJointUse joints(structure);
     for (TStaaf& member : structure.Members) {
         const TMateriaal* material = library.Materials.Find(member.MaterialName.str());
         const TProfiel* section = library.Sections.Find(member.SectionName.str());
         if (!material || !section)
             continue;
-        BucklingLengthFactor(member, structure);
+        BucklingLengthFactor(member, structure, joints);
         ClassifySection(member, *section, *material, library);
         member.CheckOK =
             CheckMember(member, *section, *material, structure, library.UnitSystem, nullptr, &loads);
