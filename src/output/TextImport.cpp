@@ -210,7 +210,7 @@ void TReportReader::ReadCounts() {
     }
     line = Line("the joint table");
     const std::string_view title = TrimText(line);
-    out_.UnitSystem = title == "Joint Data [mm]" ? 2
+    out_.UnitSystem = title == "Joint Data [mm]"   ? 2
                       : title == "Joint Data [ft]" ? 3
                       : title == "Joint Data [in]" ? 4
                                                    : 1;
@@ -333,7 +333,8 @@ bool TReportReader::LoadCaseLine(const std::string& line) {
     if (at == std::string::npos || at < 20)
         Fail("The load case line has no load factor.");
     bool set = false;
-    const double factor = Real(std::string_view(line).substr(at + label.size()), "load factor", &set);
+    const double factor =
+        Real(std::string_view(line).substr(at + label.size()), "load factor", &set);
     if (!set)
         Fail("The load case line has no load factor.");
     const auto c = static_cast<std::size_t>(loadCase);

@@ -199,7 +199,7 @@ void ExpectSameStructure(const TStructuur& a, const TStructuur& b, int u) {
         y.ToDisplayUnits(u);
         const double ax[6] = {x.Fx, x.Fy, x.Fz, x.Mx, x.My, x.Mz};
         const double by[6] = {y.Fx, y.Fy, y.Fz, y.Mx, y.My, y.Mz};
-        const bool kept[6] = {true, true, a.Is3D, a.Is3D && a.IsFrame, a.Is3D && a.IsFrame,
+        const bool kept[6] = {true,     true, a.Is3D, a.Is3D && a.IsFrame, a.Is3D && a.IsFrame,
                               a.IsFrame};
         for (int k = 0; k < 6; ++k)
             EXPECT_TRUE(Rounded(kept[k] ? ax[k] : 0, by[k], 2)) << "joint load " << k;
@@ -339,8 +339,8 @@ TEST(TextImport, AReportThatLeavesOutTheCasesWithFactorZeroStillReads) {
     // Older reports counted the loads of a case with factor 0 but did not list
     // them: the table ends before the count is reached.
     auto lines = Split(ReportText(reporttest::Cantilever(), reporttest::Library(1)));
-    const auto caseTwo = std::find(lines.begin(), lines.end(),
-                                   "Load Combination 2: LoadCase 2  Loadfactor: 0.000");
+    const auto caseTwo =
+        std::find(lines.begin(), lines.end(), "Load Combination 2: LoadCase 2  Loadfactor: 0.000");
     ASSERT_NE(lines.end(), caseTwo);
     lines.erase(caseTwo, caseTwo + 4); // the case line and its three load rows
     TStructuur s;
