@@ -10,6 +10,8 @@
 #include "model/Editing.h"
 #include "model/Kern.h"
 #include "output/DXF.h"
+#include "output/Report.h"
+#include "output/TextImport.h"
 #include "platform/Dialogs.h"
 #include "ui/FileNames.h"
 #include "ui/HelpContext.h"
@@ -191,6 +193,37 @@ void TFormKavelorn::ExportClick() {
         return;
     // A drawing holds no supports and no loads: the structure is not saved by it.
     Succeeded(ExportDXF(s, Library().UnitSystem, name), name);
+}
+
+void TFormKavelorn::TextinClick() {
+    TFileCommandContext context;
+    TStructuur& s = Structure();
+    TLibrary& library = Library();
+    std::string name;
+    if (!ChooseFileToRead("txt", TextFilter, ProposedName(s.FileName, "txt"), name))
+        return;
+    if (!Succeeded(ImportTextFile(s, library, name), name))
+        return;
+    ownFile_.clear();
+    // The name comes from inside the report, a text of the program's own.
+    SetCaption(std::string(FileCaption) + s.FileName);
+    s.Saved = true;
+    SetStructureTypeCaptions();
+    SetTemperatureMark();
+    UpdateGeometry(s, library);
+    InitDrawing();
+    FormPaint();
+}
+
+void TFormKavelorn::TextoutClick() {
+    TFileCommandContext context;
+    const TStructuur& s = Structure();
+    std::string name;
+    if (!AskSaveName("txt", TextFilter, ProposedName(s.FileName, "txt"), name))
+        return;
+    if (!MayReplace(name))
+        return;
+    Succeeded(WriteTextFile(s, Library(), name), name);
 }
 
 void TFormKavelorn::OpenLibraryClick() {

@@ -13,6 +13,8 @@ const std::map<std::string, TFormKavelorn::THandler>& CommandBindings() {
         {"CombineClick", &TFormKavelorn::CombineClick},
         {"ImportClick", &TFormKavelorn::ImportClick},
         {"ExportClick", &TFormKavelorn::ExportClick},
+        {"TextinClick", &TFormKavelorn::TextinClick},
+        {"TextoutClick", &TFormKavelorn::TextoutClick},
         {"OpenLibraryClick", &TFormKavelorn::OpenLibraryClick},
         {"SaveLibrary1Click", &TFormKavelorn::SaveLibrary1Click},
         {"ExitClick", &TFormKavelorn::ExitClick},

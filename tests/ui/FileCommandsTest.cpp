@@ -6,6 +6,7 @@
 #include "CommandFixture.h"
 #include "drawing/grafisch.h"
 #include "output/DXF.h"
+#include "output/Report.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ using FileCommands = CommandTest;
 const std::string FileCaption = "Kavelorn for Windows v2.04 - ";
 const std::string KvlFilter = "Kavelorn files (*.kvl)|*.kvl";
 const std::string DxfFilter = "DXF files (*.dxf)|*.dxf";
+const std::string TxtFilter = "text files (*.txt)|*.txt";
 const std::string LbrFilter = "Library files (*.lbr)|*.lbr";
 const std::string Replace = "This filename already exists. Replace?";
 
@@ -49,6 +51,11 @@ TEST_F(FileCommands, EachCommandSetsItsDialogFlagsCaptionAndHelpNumber) {
         {"ImportClick", "", "open", "dxf", DxfFilter, "", false, nullptr, 10},
         {"ExportClick", "hall.dxf", "save", "dxf", DxfFilter, Absolute("hall.dxf"), false, nullptr,
          10},
+        {"TextoutClick", "hall.txt", "save", "txt", TxtFilter, Absolute("hall.txt"), false, nullptr,
+         10},
+        {"TextinClick", "", "open", "txt", TxtFilter, Absolute("hall.txt"), false, nullptr, 10},
+        {"TextinClick", "report.txt", "open", "txt", TxtFilter, Absolute("hall.txt"), true,
+         "other.kvl", 10},
         {"OpenLibraryClick", "", "open", "lbr", LbrFilter, "", false, nullptr, 10},
         {"SaveLibrary1Click", "", "save", "lbr", LbrFilter, "Kavelorn.lbr", false, nullptr, 10},
     };
@@ -57,6 +64,14 @@ TEST_F(FileCommands, EachCommandSetsItsDialogFlagsCaptionAndHelpNumber) {
         TStructuur plan;
         Triangle(plan);
         ASSERT_TRUE(ExportDXF(plan, 1, "plan.dxf"));
+    }
+    {
+        // The report of "other.kvl".
+        TStructuur other;
+        TLibrary lib = Library();
+        ASSERT_TRUE(other.LoadFromFile("other.kvl", false, lib));
+        other.FileName = Absolute("other.kvl");
+        ASSERT_TRUE(WriteTextFile(other, lib, "report.txt"));
     }
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.Command) + " " + (c.Answer ? c.Answer : "-"));
@@ -320,13 +335,19 @@ TEST_F(FileCommands, ABrokenFileLeavesEverythingAsItWas) {
         const std::string whole = Bytes("whole.lbr");
         std::ofstream("broken.lbr", std::ios::binary) << whole.substr(0, whole.size() / 2);
     }
+    {
+        TStructuur whole;
+        Triangle(whole);
+        ASSERT_TRUE(WriteTextFile(whole, Library(), "whole.txt"));
+        const std::string text = Bytes("whole.txt");
+        std::ofstream("broken.txt", std::ios::binary) << text.substr(0, text.size() / 3);
+    }
     const struct {
         const char* Command;
         const char* File;
     } cases[] = {
-        {"OpenClick", "broken.kvl"},
-        {"CombineClick", "broken.kvl"},
-        {"ImportClick", "broken.dxf"},
+        {"OpenClick", "broken.kvl"},        {"TextinClick", "broken.txt"},
+        {"CombineClick", "broken.kvl"},     {"ImportClick", "broken.dxf"},
         {"OpenLibraryClick", "broken.lbr"},
     };
     for (const auto& c : cases) {
@@ -480,6 +501,64 @@ TEST_F(FileCommands, ToolButtonsRunTheirCommands) {
         EXPECT_EQ(dialogs.Calls[0].Kind, c.Kind);
         EXPECT_EQ(dialogs.Calls[0].File.DefaultExt, c.Ext);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FileCommands, TextOutProposesTheStructureNameAndAsksBeforeReplacing) {
+    WriteTriangle("HALL.KVL");
+    Open(Absolute("HALL.KVL"));
+    std::ofstream("HALL.txt", std::ios::binary) << "old report";
+    Structure().Saved = false;
+    dialogs.Calls.clear();
+
+    dialogs.FileAnswers.push_back(Absolute("HALL.txt"));
+    dialogs.YesNoAnswers.push_back(false);
+    ASSERT_TRUE(window->Run("TextoutClick"));
+    ASSERT_EQ(dialogs.Calls[0].File.FileName, Absolute("HALL.txt"));
+    EXPECT_EQ(dialogs.Texts("yesno"), std::vector<std::string>{Replace});
+    EXPECT_EQ(Bytes("HALL.txt"), "old report");
+
+    dialogs.FileAnswers.push_back(Absolute("HALL.txt"));
+    dialogs.YesNoAnswers.push_back(true);
+    ASSERT_TRUE(window->Run("TextoutClick"));
+    EXPECT_EQ(Bytes("HALL.txt").rfind("Kavelorn for Windows version 2.04\r\n", 0), 0u);
+    EXPECT_FALSE(Structure().Saved);
+    EXPECT_TRUE(dialogs.Texts("error").empty());
+}
+
+TEST_F(FileCommands, TextInReadsTheReportBackAndDrawsIt) {
+    const std::string hall = WriteTriangle("hall.kvl");
+    Open(hall);
+    dialogs.FileAnswers.push_back(Absolute("hall.txt"));
+    ASSERT_TRUE(window->Run("TextoutClick"));
+    ASSERT_TRUE(window->Run("NewClick"));
+    ASSERT_EQ(DrawnPixels(), 0);
+
+    Structure().View.AngleH = 45;
+    dialogs.Calls.clear();
+    dialogs.FileAnswers.push_back(Absolute("hall.txt"));
+    ASSERT_TRUE(window->Run("TextinClick"));
+    const TStructuur& s = Structure();
+    EXPECT_TRUE(dialogs.Texts("error").empty());
+    EXPECT_EQ(s.Joints.Count(), 3);
+    EXPECT_EQ(s.Members.Count(), 3);
+    EXPECT_EQ(s.Supports.Count(), 2);
+    EXPECT_TRUE(Near(5, s.Members.Member(3).Length, 1e-9));
+    EXPECT_EQ(s.FileName, hall);
+    EXPECT_EQ(Caption(), FileCaption + hall);
+    EXPECT_TRUE(s.Saved);
+    EXPECT_FALSE(s.Calculated);
+    EXPECT_EQ(s.View.AngleH, 20);
+    EXPECT_GT(DrawnPixels(), 0);
+
+    // The name came from the report: saving over that file asks first.
+    dialogs.Calls.clear();
+    dialogs.FileAnswers.push_back(hall);
+    ASSERT_TRUE(window->Run("SaveClick"));
+    EXPECT_EQ(dialogs.Texts("yesno"), std::vector<std::string>{Replace});
 }
 
 } // namespace
