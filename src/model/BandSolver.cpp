@@ -1,12 +1,12 @@
 #include "model/BandSolver.h"
 
-#include "model/BandFactor.h"
-
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <new>
 #include <stdexcept>
 
+#include "model/BandFactor.h"
 #include "model/Kern.h"
 #include "model/Messages.h"
 
@@ -198,10 +198,30 @@ std::size_t RenumberForBandwidth(TStructuur& structure, int32_t dof) {
     return static_cast<std::size_t>(best + 1) * static_cast<std::size_t>(dof);
 }
 
+namespace {
+TBandTimes bandTimes;
+TBandObserver bandObserver = nullptr;
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+} // namespace
+
+const TBandTimes& LastBandTimes() { return bandTimes; }
+void SetBandObserver(TBandObserver observer) { bandObserver = observer; }
+
 void SolveBand(TStructuur& structure, TBandMatrix& K, bool& Ok, std::size_t b, std::size_t n) {
-    if (FactorBand(K.Data(), n, b) != n) {
+    if (bandObserver)
+        bandObserver(K);
+    bandTimes = TBandTimes();
+    auto start = std::chrono::steady_clock::now();
+    const std::size_t stop = FactorBand(K.Data(), n, b);
+    bandTimes.FactorSeconds = SecondsSince(start);
+    if (stop != n) {
         ReportNotStable(structure, Ok);
         return;
     }
+    start = std::chrono::steady_clock::now();
     SolveFactoredBand(K.Data(), n, b, structure.Displacements.data());
+    bandTimes.SubstitutionSeconds = SecondsSince(start);
 }

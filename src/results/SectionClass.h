@@ -3,7 +3,7 @@
 // end conditions.
 #pragma once
 
-#include <unordered_map>
+#include <vector>
 
 #include "model/Kern.h"
 
@@ -16,27 +16,24 @@ void ClassifySection(TStaaf& member, const TProfiel& section, const TMateriaal& 
 // structure has no valid results.
 void ClassifyAllMembers(TStructuur& structure, TLibrary& library);
 
-// Which members end at a joint and which support holds it, gathered in one pass
-// so that the factors of all members cost no search per member.
+// Sets member.BucklingFactor: 0.5, sqrt(2)/2, 1 or 2.
+void BucklingLengthFactor(TStaaf& member, const TStructuur& structure);
+
+// Per joint, how many member ends meet there and its first support: built once
+// so that the buckling factors of all members take linear time.
 class TJointUse {
 public:
     explicit TJointUse(const TStructuur& structure);
-    // Another member than `member` ends at `joint`.
+    // Another member than `member` ends at the joint.
     bool SharedByOther(const TStaaf& member, int32_t joint) const;
-    // The first support of `joint` in list order, or nullptr.
-    const TSteun* Support(int32_t joint) const;
+    // Index of the joint's first support in the structure, -1 for none.
+    int SupportIndex(int32_t joint) const;
 
 private:
-    struct TUse {
-        int Members = 0;
-        const TSteun* Support = nullptr;
-    };
-    std::unordered_map<int32_t, TUse> joints_;
+    std::vector<int> ends_;
+    std::vector<int> support_;
 };
-
-// Sets member.BucklingFactor: 0.5, sqrt(2)/2, 1 or 2.
-void BucklingLengthFactor(TStaaf& member, const TStructuur& structure);
-void BucklingLengthFactor(TStaaf& member, const TStructuur& structure, const TJointUse& joints);
+void BucklingLengthFactor(TStaaf& member, const TStructuur& structure, const TJointUse& use);
 
 // Ratio of the smaller to the larger edge stress of a plate element (compression
 // positive) under axial force n (kN, tension positive) and a moment m (kNm)
