@@ -199,7 +199,7 @@ void ExpectSameStructure(const TStructuur& a, const TStructuur& b, int u) {
         y.ToDisplayUnits(u);
         const double ax[6] = {x.Fx, x.Fy, x.Fz, x.Mx, x.My, x.Mz};
         const double by[6] = {y.Fx, y.Fy, y.Fz, y.Mx, y.My, y.Mz};
-        const bool kept[6] = {true, true, a.Is3D, a.Is3D && a.IsFrame, a.Is3D && a.IsFrame,
+        const bool kept[6] = {true,     true, a.Is3D, a.Is3D && a.IsFrame, a.Is3D && a.IsFrame,
                               a.IsFrame};
         for (int k = 0; k < 6; ++k)
             EXPECT_TRUE(Rounded(kept[k] ? ax[k] : 0, by[k], 2)) << "joint load " << k;
@@ -235,8 +235,10 @@ TEST(TextImport, ReportThenImportGivesTheStructureBackInEveryUnitSystem) {
             const TLibrary written = FullLibrary(u);
             TStructuur s;
             TLibrary lib = reporttest::Library(u == 1 ? 3 : 1);
+            TRecordingMessages messages;
             const TStatus done = Import(ReportText(original, written), s, lib);
             ASSERT_TRUE(done.Ok()) << done.Fault().Text();
+            EXPECT_TRUE(messages.All().empty());
             EXPECT_EQ(u, lib.UnitSystem);
             ExpectSameStructure(original, s, u);
             EXPECT_FALSE(s.Calculated);
@@ -339,14 +341,18 @@ TEST(TextImport, AReportThatLeavesOutTheCasesWithFactorZeroStillReads) {
     // Older reports counted the loads of a case with factor 0 but did not list
     // them: the table ends before the count is reached.
     auto lines = Split(ReportText(reporttest::Cantilever(), reporttest::Library(1)));
-    const auto caseTwo = std::find(lines.begin(), lines.end(),
-                                   "Load Combination 2: LoadCase 2  Loadfactor: 0.000");
+    const auto caseTwo =
+        std::find(lines.begin(), lines.end(), "Load Combination 2: LoadCase 2  Loadfactor: 0.000");
     ASSERT_NE(lines.end(), caseTwo);
     lines.erase(caseTwo, caseTwo + 4); // the case line and its three load rows
     TStructuur s;
     TLibrary lib;
+    TRecordingMessages messages;
     const TStatus done = Import(Join(lines), s, lib);
     ASSERT_TRUE(done.Ok()) << done.Fault().Text();
+    EXPECT_EQ(std::vector<std::string>{"The report counts 2 member loads but lists 0; the listed "
+                                       "ones were read."},
+              messages.Infos);
     EXPECT_EQ(0, s.MemberLoads.Count());
     EXPECT_EQ(1, s.JointLoads.Count());
     EXPECT_EQ(1, lib.Sections.Count()); // the section table was found after it
@@ -433,6 +439,34 @@ TEST(TextImport, WrittenFileReadsBackWithLfLineEnds) {
     TLibrary lib;
     ASSERT_TRUE(Import(lf, s, lib).Ok());
     ExpectSameStructure(reporttest::Cantilever(), s, 1);
+}
+
+} // namespace
+
+namespace {
+
+// Whatever part of a report is missing, the reader ends with a result and
+// never reads past a line or a list.
+TEST(TextImport, EveryCutAndEveryMissingLineEndsInAResult) {
+    const auto lines = Split(ReportText(SpaceFrame(), FullLibrary(5)));
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        SCOPED_TRACE(k);
+        const std::vector<std::string> cut(lines.begin(), lines.begin() + static_cast<long>(k));
+        std::vector<std::string> missing = lines;
+        missing.erase(missing.begin() + static_cast<long>(k));
+        for (const auto& text : {Join(cut), Join(missing)}) {
+            TRecordingMessages messages;
+            TStructuur s;
+            TLibrary lib;
+            TStatus done = Success();
+            EXPECT_NO_THROW(done = Import(text, s, lib));
+            if (!done.Ok()) {
+                EXPECT_EQ("hall.txt", done.Fault().File);
+                EXPECT_FALSE(done.Fault().Message.empty());
+                EXPECT_EQ(0, s.Joints.Count());
+            }
+        }
+    }
 }
 
 } // namespace
