@@ -45,17 +45,21 @@ namespace {
 // the current trial's, so n trials do not cost n * n.
 class TStampedTable {
 public:
-    explicit TStampedTable(std::size_t size) : value_(size, 0), stamp_(size, 0) {}
-    int64_t Get(std::size_t i) const { return stamp_[i] == trial_ ? value_[i] : 0; }
-    void Set(std::size_t i, int64_t v) {
-        value_[i] = v;
-        stamp_[i] = trial_;
+    explicit TStampedTable(std::size_t size) : entries_(size) {}
+    int64_t Get(std::size_t i) const {
+        const TEntry& e = entries_[i];
+        return e.Stamp == trial_ ? e.Value : 0;
     }
+    void Set(std::size_t i, int64_t v) { entries_[i] = TEntry{trial_, v}; }
     void NextTrial() { ++trial_; }
 
 private:
-    std::vector<int64_t> value_;
-    std::vector<int64_t> stamp_;
+    // Stamp and value side by side: one cache line per look-up.
+    struct TEntry {
+        int64_t Stamp = 0;
+        int64_t Value = 0;
+    };
+    std::vector<TEntry> entries_;
     int64_t trial_ = 1;
 };
 
