@@ -199,6 +199,8 @@ std::size_t RenumberForBandwidth(TStructuur& structure, int32_t dof) {
 }
 
 void SolveBand(TStructuur& structure, TBandMatrix& K, bool& Ok, std::size_t b, std::size_t n) {
+    if (n == 0)
+        return; // no equations: the back substitution would start before row 0
     if (FactorBand(K.Data(), n, b) != n) {
         ReportNotStable(structure, Ok);
         return;
