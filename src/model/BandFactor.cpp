@@ -11,18 +11,24 @@
 
 // Blocked right-looking L D L^T of the band. Read as column-major lower storage,
 // column c of the matrix is the contiguous row c of the buffer. The columns go
-// in panels of OuterWidth: each panel is factorised in strips of InnerWidth
-// columns (plain elimination inside a strip, a rank update of the rest of the
-// panel after it), then the panel updates the trailing triangle of the band in
-// one rank-OuterWidth update. The updates are small matrix products on packed
+// in panels of OuterWidth: each panel is factorised by halving it down to
+// strips of InnerWidth columns (plain elimination inside a strip, a rank
+// update of the second half by the first), then the panel updates the
+// trailing triangle of the band in one rank-OuterWidth update. The updates are small matrix products on packed
 // tiles that stay in cache, with an 8 x 6 register kernel.
 
 namespace {
 
 constexpr std::size_t MR = 8;  // rows of the register tile (two vectors of four)
 constexpr std::size_t NR = 6;  // columns of the register tile
-constexpr std::size_t MC = 192; // rows packed at once: MC x OuterWidth doubles stay in L2
-constexpr std::size_t OuterWidth = 192;
+constexpr std::size_t MC = 192; // rows packed at once: MC x the panel width stay in L2
+// Panel width: wide panels keep the trailing update of a wide band (which does
+// not fit in cache) few; a narrow band's triangle stays in cache, and there the
+// panel's own work, which grows with width / band, is kept small.
+std::size_t OuterWidth(std::size_t b) {
+    const std::size_t w = (b / 6 + 8) / 16 * 16;
+    return std::clamp<std::size_t>(w, 32, 192);
+}
 constexpr std::size_t InnerWidth = 16;
 
 typedef double v4d __attribute__((vector_size(32), aligned(8), may_alias));
@@ -172,6 +178,23 @@ std::size_t FactorStrip(double* k, std::size_t n, std::size_t b, std::size_t s0,
 
 } // namespace
 
+namespace {
+// Factorises the columns [s0, s1) in place, updating only themselves: halves
+// recursively, so that most of the work inside a panel is a rank update of
+// wide strips rather than plain elimination.
+std::size_t FactorPanel(double* k, std::size_t n, std::size_t b, std::size_t s0, std::size_t s1,
+                        const double* diagonal, TWork& work) {
+    if (s1 - s0 <= InnerWidth)
+        return FactorStrip(k, n, b, s0, s1, diagonal);
+    const std::size_t mid = s0 + (s1 - s0) / 2;
+    const std::size_t stop = FactorPanel(k, n, b, s0, mid, diagonal, work);
+    if (stop != mid)
+        return stop;
+    UpdateTrailing(k, n, b, s0, mid, s1, work);
+    return FactorPanel(k, n, b, mid, s1, diagonal, work);
+}
+} // namespace
+
 std::size_t FactorBand(double* k, std::size_t n, std::size_t b) {
     if (n == 0 || b == 0)
         return n;
@@ -180,16 +203,12 @@ std::size_t FactorBand(double* k, std::size_t n, std::size_t b) {
     std::vector<double> diagonal(n);
     for (std::size_t i = 0; i < n; ++i)
         diagonal[i] = k[i * b];
-    for (std::size_t p = 0; p < n; p += OuterWidth) {
-        const std::size_t pEnd = std::min(p + OuterWidth, n);
-        for (std::size_t s = p; s < pEnd; s += InnerWidth) {
-            const std::size_t sEnd = std::min(s + InnerWidth, pEnd);
-            const std::size_t stop = FactorStrip(k, n, b, s, sEnd, diagonal.data());
-            if (stop != sEnd)
-                return stop;
-            if (sEnd < pEnd)
-                UpdateTrailing(k, n, b, s, sEnd, pEnd, work);
-        }
+    const std::size_t width = OuterWidth(b);
+    for (std::size_t p = 0; p < n; p += width) {
+        const std::size_t pEnd = std::min(p + width, n);
+        const std::size_t stop = FactorPanel(k, n, b, p, pEnd, diagonal.data(), work);
+        if (stop != pEnd)
+            return stop;
         UpdateTrailing(k, n, b, p, pEnd, pEnd + b - 1, work);
     }
     return n;

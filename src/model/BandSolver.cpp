@@ -1,12 +1,12 @@
 #include "model/BandSolver.h"
 
-#include "model/BandFactor.h"
-
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <new>
 #include <stdexcept>
 
+#include "model/BandFactor.h"
 #include "model/Kern.h"
 #include "model/Messages.h"
 
@@ -45,17 +45,21 @@ namespace {
 // the current trial's, so n trials do not cost n * n.
 class TStampedTable {
 public:
-    explicit TStampedTable(std::size_t size) : value_(size, 0), stamp_(size, 0) {}
-    int64_t Get(std::size_t i) const { return stamp_[i] == trial_ ? value_[i] : 0; }
-    void Set(std::size_t i, int64_t v) {
-        value_[i] = v;
-        stamp_[i] = trial_;
+    explicit TStampedTable(std::size_t size) : entries_(size) {}
+    int64_t Get(std::size_t i) const {
+        const TEntry& e = entries_[i];
+        return e.Stamp == trial_ ? e.Value : 0;
     }
+    void Set(std::size_t i, int64_t v) { entries_[i] = TEntry{trial_, v}; }
     void NextTrial() { ++trial_; }
 
 private:
-    std::vector<int64_t> value_;
-    std::vector<int64_t> stamp_;
+    // Stamp and value side by side: one cache line per look-up.
+    struct TEntry {
+        int64_t Stamp = 0;
+        int64_t Value = 0;
+    };
+    std::vector<TEntry> entries_;
     int64_t trial_ = 1;
 };
 
@@ -198,10 +202,32 @@ std::size_t RenumberForBandwidth(TStructuur& structure, int32_t dof) {
     return static_cast<std::size_t>(best + 1) * static_cast<std::size_t>(dof);
 }
 
+namespace {
+TBandTimes bandTimes;
+TBandObserver bandObserver = nullptr;
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+} // namespace
+
+const TBandTimes& LastBandTimes() { return bandTimes; }
+void SetBandObserver(TBandObserver observer) { bandObserver = observer; }
+
 void SolveBand(TStructuur& structure, TBandMatrix& K, bool& Ok, std::size_t b, std::size_t n) {
-    if (FactorBand(K.Data(), n, b) != n) {
+    bandTimes = TBandTimes();
+    if (n == 0)
+        return; // no equations: the back substitution would start before row 0
+    if (bandObserver)
+        bandObserver(K);
+    auto start = std::chrono::steady_clock::now();
+    const std::size_t stop = FactorBand(K.Data(), n, b);
+    bandTimes.FactorSeconds = SecondsSince(start);
+    if (stop != n) {
         ReportNotStable(structure, Ok);
         return;
     }
+    start = std::chrono::steady_clock::now();
     SolveFactoredBand(K.Data(), n, b, structure.Displacements.data());
+    bandTimes.SubstitutionSeconds = SecondsSince(start);
 }

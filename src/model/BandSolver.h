@@ -51,3 +51,15 @@ void SolveBand(TStructuur& structure, TBandMatrix& K, bool& Ok, std::size_t b, s
 
 // "The Construction is not stable.": Ok and structure.Calculated become false.
 void ReportNotStable(TStructuur& structure, bool& Ok);
+
+// Seconds of the two phases of the last SolveBand, for the benchmarks.
+struct TBandTimes {
+    double FactorSeconds = 0;
+    double SubstitutionSeconds = 0;
+};
+const TBandTimes& LastBandTimes();
+
+// Called with the assembled matrix right before it is factorised; lets a
+// benchmark time another factorisation on the same matrix. nullptr: none.
+using TBandObserver = void (*)(const TBandMatrix&);
+void SetBandObserver(TBandObserver observer);

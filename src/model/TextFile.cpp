@@ -179,14 +179,19 @@ template <class Reader> std::size_t GluedLength(std::string_view token, Reader r
 double TTextReader::ReadReal(const char* field, bool sameLine) {
     const std::string_view token = NextToken(field, sameLine);
     double value = 0;
-    if (TryReadReal(token, value))
-        return value;
-    const auto read = [&value](std::string_view t) { return TryReadReal(t, value); };
-    if (const std::size_t glued = GluedLength(token, read)) {
-        Rewind(column_ - token.size() + glued);
-        return value;
+    bool ok = TryReadReal(token, value);
+    if (!ok) {
+        const auto read = [&value](std::string_view t) { return TryReadReal(t, value); };
+        if (const std::size_t glued = GluedLength(token, read)) {
+            Rewind(column_ - token.size() + glued);
+            ok = true;
+        }
     }
-    Fail(std::string(field) + ": \"" + std::string(token) + "\" is not a valid number.");
+    if (!ok)
+        Fail(std::string(field) + ": \"" + std::string(token) + "\" is not a valid number.");
+    if (!std::isfinite(value))
+        Fail(std::string(field) + ": \"" + std::string(token) + "\" is out of range.");
+    return value;
 }
 
 int32_t TTextReader::ReadInt(const char* field, bool sameLine) {

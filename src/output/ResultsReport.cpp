@@ -41,7 +41,8 @@ void Displacements(TLineSink& f, const TStructuur& structure, int units) {
         double u[6] = {0, 0, 0, 0, 0, 0};
         const int seq = structure.Joints.SeqOf(j);
         if (seq > 0) {
-            const std::size_t first = static_cast<std::size_t>(seq - 1) * static_cast<std::size_t>(dof);
+            const std::size_t first =
+                static_cast<std::size_t>(seq - 1) * static_cast<std::size_t>(dof);
             for (int k = 0; k < dof; ++k)
                 if (first + static_cast<std::size_t>(k) < size)
                     u[k] = structure.Displacements[first + static_cast<std::size_t>(k)];
@@ -114,8 +115,7 @@ void MemberForces(TLineSink& f, const TStructuur& structure, int units) {
     }
 }
 
-void MemberStresses(TLineSink& f, const TStructuur& structure, const TLibrary& library,
-                    int units) {
+void MemberStresses(TLineSink& f, const TStructuur& structure, const TLibrary& library, int units) {
     f.WriteLine(IsImperial(units) ? "Member Stress [Kips/inch\xB2]" : "Member Stress [N/mm\xB2]");
     Separator(f);
     f.WriteLine(" Member Joint    SAx     SDy     SDz     STx     SBy     SBz    SRes");
@@ -152,8 +152,7 @@ void MemberStresses(TLineSink& f, const TStructuur& structure, const TLibrary& l
     }
 }
 
-void BucklingTable(TLineSink& f, const TStructuur& structure, const TLibrary& library,
-                   int units) {
+void BucklingTable(TLineSink& f, const TStructuur& structure, const TLibrary& library, int units) {
     f.WriteLine(IsImperial(units) ? "Buckling Stress [Kips/inch\xB2] and Buckling Force [Kips]"
                                   : "Buckling Stress [N/mm\xB2] and Buckling Force [kN]");
     f.WriteLine("                                          Maximum          Maximum");

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Messages.h"
 #include "model/NumberText.h"
 #include "model/Units.h"
 
@@ -40,6 +41,8 @@ struct TImport {
     int UnitSystem = 1;
     std::vector<TProfiel> Sections;
     std::vector<TMateriaal> Materials;
+    // Told to the user once the import has succeeded.
+    std::vector<std::string> Notes;
 };
 
 class TReportReader {
@@ -96,7 +99,8 @@ private:
     void ReadMembers();
     // A load-case line sets the case; true when the line was one.
     bool LoadCaseLine(const std::string& line);
-    template <class RowReader> void ReadLoads(int count, RowReader row);
+    // The rows read; `what` names the loads for the note on a short table.
+    template <class RowReader> void ReadLoads(int count, const char* what, RowReader row);
     void JointLoadRow(const std::string& line);
     void MemberLoadRow(const std::string& line);
     void ReadSections();
@@ -126,17 +130,18 @@ void TReportReader::Read() {
     RequireTable(71, "member");
     ReadMembers();
 
-    if (counts_[3] > 0) {
+    // Only the joint-load title tells the kg systems from the kN systems.
+    if (counts_[3] > 0)
         RequireTable(70, "joint load", true);
-        ReadLoads(counts_[3], [this](const std::string& l) { JointLoadRow(l); });
-    } else {
+    else
         kg_ = KgTitleAhead();
-    }
     if (kg_)
         out_.UnitSystem = out_.UnitSystem == 1 ? 5 : 6;
+    if (counts_[3] > 0)
+        ReadLoads(counts_[3], "joint loads", [this](const std::string& l) { JointLoadRow(l); });
     if (counts_[4] > 0) {
         RequireTable(62, "member load");
-        ReadLoads(counts_[4], [this](const std::string& l) { MemberLoadRow(l); });
+        ReadLoads(counts_[4], "member loads", [this](const std::string& l) { MemberLoadRow(l); });
     }
     RequireTable(71, "section");
     ReadSections();
@@ -209,7 +214,7 @@ void TReportReader::ReadCounts() {
     }
     line = Line("the joint table");
     const std::string_view title = TrimText(line);
-    out_.UnitSystem = title == "Joint Data [mm]" ? 2
+    out_.UnitSystem = title == "Joint Data [mm]"   ? 2
                       : title == "Joint Data [ft]" ? 3
                       : title == "Joint Data [in]" ? 4
                                                    : 1;
@@ -332,7 +337,8 @@ bool TReportReader::LoadCaseLine(const std::string& line) {
     if (at == std::string::npos || at < 20)
         Fail("The load case line has no load factor.");
     bool set = false;
-    const double factor = Real(std::string_view(line).substr(at + label.size()), "load factor", &set);
+    const double factor =
+        Real(std::string_view(line).substr(at + label.size()), "load factor", &set);
     if (!set)
         Fail("The load case line has no load factor.");
     const auto c = static_cast<std::size_t>(loadCase);
@@ -346,7 +352,8 @@ bool TReportReader::LoadCaseLine(const std::string& line) {
 
 // Rows up to the count or to the end of the table: a report may list fewer
 // loads than it counts (older reports left out the cases with factor 0).
-template <class RowReader> void TReportReader::ReadLoads(int count, RowReader row) {
+template <class RowReader>
+void TReportReader::ReadLoads(int count, const char* what, RowReader row) {
     case_ = 1;
     int counted = 0;
     while (counted < count && !r_.Eof()) {
@@ -359,6 +366,13 @@ template <class RowReader> void TReportReader::ReadLoads(int count, RowReader ro
         if (line.size() > 10)
             row(line);
     }
+    if (counted < count)
+        out_.Notes.push_back("The report counts " + std::to_string(count) + " " + what +
+                             " but lists " + std::to_string(counted) +
+                             "; the listed ones were read.");
+    // The lines of the cases after the last load still carry names and factors.
+    while (!r_.Eof() && StartsWith(r_.PeekRest(), "Load Combination"))
+        LoadCaseLine(Line("a load case"));
 }
 
 void TReportReader::JointLoadRow(const std::string& line) {
@@ -492,6 +506,8 @@ TStatus ImportTextReport(TStructuur& structure, TLibrary& library, TTextReader& 
     s.Members.UpdateGeometry(s.Joints, s.Is3D, library.Sections);
     s.TotalWeight = s.Members.TotalWeight();
     structure = std::move(s);
+    for (const std::string& note : result.Notes)
+        ShowMessage(note);
     return Success();
 }
 

@@ -1,5 +1,6 @@
 #include "results/Calculate.h"
 
+#include <chrono>
 #include <vector>
 
 #include "model/Editing.h"
@@ -12,8 +13,14 @@
 #include "solvers/BerekenVak2.h"
 #include "solvers/BerekenVak3.h"
 
+namespace {
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+} // namespace
+
 TCalculation Calculate(TStructuur& structure, TLibrary& library,
-                       const std::function<void()>& beep) {
+                       const std::function<void()>& beep, TCalculationTimes* times) {
     structure.Calculated = false;
     std::vector<double>().swap(structure.Displacements);
     if (structure.Joints.Count() < 2 || structure.Members.Empty()) {
@@ -43,8 +50,14 @@ TCalculation Calculate(TStructuur& structure, TLibrary& library,
     structure.Saved = false;
     structure.StressMode = false;
     // The check reads the maxima that the evaluation has just written.
+    auto start = std::chrono::steady_clock::now();
     BerekenAll(structure, library);
+    if (times)
+        times->Evaluation = SecondsSince(start);
+    start = std::chrono::steady_clock::now();
     CheckAllMembers(structure, library);
+    if (times)
+        times->Check = SecondsSince(start);
     structure.Calculated = true;
     return TCalculation::Done;
 }

@@ -15,6 +15,13 @@ enum class TCalculation {
     Done,         // results stand in the model
 };
 
+// Seconds of the steps after the solve, for the benchmarks; the solve's own
+// steps are in LastSolveFigures() and LastBandTimes().
+struct TCalculationTimes {
+    double Evaluation = 0;
+    double Check = 0;
+};
+
 // `beep` sounds once after the solver returns, whatever its outcome.
 TCalculation Calculate(TStructuur& structure, TLibrary& library,
-                       const std::function<void()>& beep);
+                       const std::function<void()>& beep, TCalculationTimes* times = nullptr);

@@ -199,8 +199,12 @@ void ClassifyAllMembers(TStructuur& structure, TLibrary& library) {
     }
 }
 
-void BucklingLengthFactor(TStaaf& member, const TStructuur& structure) {
-    if (!structure.IsFrame) {
+namespace {
+// `shared(joint)`: another member ends there; `support(joint)`: its first
+// support or nullptr.
+template <class Shared, class Support>
+void SetBucklingFactor(TStaaf& member, bool isFrame, Shared shared, Support support) {
+    if (!isFrame) {
         member.BucklingFactor = 1.0;
         return;
     }
@@ -208,17 +212,14 @@ void BucklingLengthFactor(TStaaf& member, const TStructuur& structure) {
     bool pinned[2] = {false, false};
     const int32_t ends[2] = {member.Joint1, member.Joint2};
     for (int k = 0; k < 2; ++k) {
-        const bool shared = structure.Members.JointSharedByOther(member.Number, ends[k]);
-        int index = 0;
-        const bool supported = structure.Supports.FindByJoint(ends[k], index);
-        if (!shared && !supported) {
+        const bool isShared = shared(ends[k]);
+        const TSteun* supportAt = support(ends[k]);
+        if (!isShared && !supportAt) {
             member.BucklingFactor = 2.0;
             return;
         }
-        if (!shared && supported) {
-            const TSteun& support = structure.Supports[index];
-            pinned[k] = blank(support.Codes[4]) && blank(support.Codes[5]);
-        }
+        if (!isShared)
+            pinned[k] = blank(supportAt->Codes[4]) && blank(supportAt->Codes[5]);
     }
     const double half = std::sqrt(2.0) / 2;
     switch (member.Hinge) {
@@ -238,4 +239,59 @@ void BucklingLengthFactor(TStaaf& member, const TStructuur& structure) {
     default:
         break;
     }
+}
+} // namespace
+
+void BucklingLengthFactor(TStaaf& member, const TStructuur& structure) {
+    SetBucklingFactor(
+        member, structure.IsFrame,
+        [&](int32_t joint) { return structure.Members.JointSharedByOther(member.Number, joint); },
+        [&](int32_t joint) -> const TSteun* {
+            int index = 0;
+            return structure.Supports.FindByJoint(joint, index) ? &structure.Supports[index]
+                                                                 : nullptr;
+        });
+}
+
+TJointUse::TJointUse(const TStructuur& structure) {
+    // Sized by the joint numbers actually named, so that it answers as the
+    // scans do even where a number has no joint.
+    int32_t highest = structure.Joints.Count();
+    for (const TStaaf& m : structure.Members)
+        highest = std::max({highest, m.Joint1, m.Joint2});
+    for (const TSteun& s : structure.Supports)
+        highest = std::max(highest, s.Joint);
+    ends_.assign(static_cast<std::size_t>(highest) + 1, 0);
+    support_.assign(static_cast<std::size_t>(highest) + 1, -1);
+    for (const TStaaf& m : structure.Members)
+        for (int32_t j : {m.Joint1, m.Joint2})
+            if (j >= 1)
+                ++ends_[static_cast<std::size_t>(j)];
+    for (int i = 0; i < structure.Supports.Count(); ++i) {
+        const int32_t j = structure.Supports[i].Joint;
+        if (j >= 1 && support_[static_cast<std::size_t>(j)] < 0)
+            support_[static_cast<std::size_t>(j)] = i;
+    }
+}
+
+bool TJointUse::SharedByOther(const TStaaf& member, int32_t joint) const {
+    if (joint < 1 || static_cast<std::size_t>(joint) >= ends_.size())
+        return false;
+    const int own = (member.Joint1 == joint) + (member.Joint2 == joint);
+    return ends_[static_cast<std::size_t>(joint)] - own > 0;
+}
+
+int TJointUse::SupportIndex(int32_t joint) const {
+    if (joint < 1 || static_cast<std::size_t>(joint) >= support_.size())
+        return -1;
+    return support_[static_cast<std::size_t>(joint)];
+}
+
+void BucklingLengthFactor(TStaaf& member, const TStructuur& structure, const TJointUse& use) {
+    SetBucklingFactor(
+        member, structure.IsFrame, [&](int32_t joint) { return use.SharedByOther(member, joint); },
+        [&](int32_t joint) -> const TSteun* {
+            const int index = use.SupportIndex(joint);
+            return index < 0 ? nullptr : &structure.Supports[index];
+        });
 }

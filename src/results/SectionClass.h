@@ -3,6 +3,8 @@
 // end conditions.
 #pragma once
 
+#include <vector>
+
 #include "model/Kern.h"
 
 // Sets member.SectionClass from its maximum forces. Reads library.DesignMethod
@@ -16,6 +18,22 @@ void ClassifyAllMembers(TStructuur& structure, TLibrary& library);
 
 // Sets member.BucklingFactor: 0.5, sqrt(2)/2, 1 or 2.
 void BucklingLengthFactor(TStaaf& member, const TStructuur& structure);
+
+// Per joint, how many member ends meet there and its first support: built once
+// so that the buckling factors of all members take linear time.
+class TJointUse {
+public:
+    explicit TJointUse(const TStructuur& structure);
+    // Another member than `member` ends at the joint.
+    bool SharedByOther(const TStaaf& member, int32_t joint) const;
+    // Index of the joint's first support in the structure, -1 for none.
+    int SupportIndex(int32_t joint) const;
+
+private:
+    std::vector<int> ends_;
+    std::vector<int> support_;
+};
+void BucklingLengthFactor(TStaaf& member, const TStructuur& structure, const TJointUse& use);
 
 // Ratio of the smaller to the larger edge stress of a plate element (compression
 // positive) under axial force n (kN, tension positive) and a moment m (kNm)

@@ -125,6 +125,11 @@ public:
     void ToolButtonPrintClick();
     void ToolButtonCalcolatorClick();
 
+    // The two parents of the Structure menu named after the structure's type,
+    // and the check mark of "&Temperature" after its change of temperature.
+    void SetStructureTypeCaptions();
+    void SetTemperatureMark();
+
     // A caption of the program's own text, or the file caption with a name
     // from a file dialog (the file system's bytes).
     void SetCaption(const std::string& text);
@@ -166,6 +171,9 @@ private:
     TDrawSurface* surface_ = nullptr;
     QImage buffer_;
     bool painting_ = false;
+    // The structure file last opened or saved by this window; saving over it
+    // asks nothing. Names that came from an import are not in it.
+    std::string ownFile_;
 };
 
 // The one main window of the run.

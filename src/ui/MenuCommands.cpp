@@ -7,7 +7,19 @@
 const std::map<std::string, TFormKavelorn::THandler>& CommandBindings() {
     static const std::map<std::string, TFormKavelorn::THandler> bindings = {
         // File
+        {"NewClick", &TFormKavelorn::NewClick},
+        {"OpenClick", &TFormKavelorn::OpenClick},
+        {"SaveClick", &TFormKavelorn::SaveClick},
+        {"CombineClick", &TFormKavelorn::CombineClick},
+        {"ImportClick", &TFormKavelorn::ImportClick},
+        {"ExportClick", &TFormKavelorn::ExportClick},
+        {"TextinClick", &TFormKavelorn::TextinClick},
+        {"TextoutClick", &TFormKavelorn::TextoutClick},
+        {"OpenLibraryClick", &TFormKavelorn::OpenLibraryClick},
+        {"SaveLibrary1Click", &TFormKavelorn::SaveLibrary1Click},
         {"ExitClick", &TFormKavelorn::ExitClick},
+        // Calculate
+        {"CalculateClick", &TFormKavelorn::CalculateClick},
         // Drawing
         {"RedrawClick", &TFormKavelorn::RedrawClick},
         // Help

@@ -95,6 +95,19 @@ TEST(LibraryFile, GoldenFileReadsAsWritten) {
     EXPECT_TRUE(Near(928, lib.Sections[1].WebDepth));
 }
 
+TEST(LibraryFile, LfOnlyFileReadsLikeCrlf) {
+    TTempFolder folder;
+    std::string lf;
+    for (char c : ReadWholeFile(GoldenName))
+        if (c != '\r')
+            lf += c;
+    WriteWholeFile(folder.File("lf.lbr"), lf);
+    TLibrary lib;
+    const TStatus status = lib.LoadFromFile(folder.File("lf.lbr"));
+    ASSERT_TRUE(status.Ok()) << status.Fault().Text();
+    ExpectSameLibrary(GoldenLibrary(), lib);
+}
+
 TEST(LibraryFile, GoldenFileIsWrittenByteForByte) {
     TTempFolder folder;
     TLibrary lib = GoldenLibrary();

@@ -27,10 +27,11 @@ TLibrary SectionLibrary() {
 }
 
 // A structure that touches every field the file holds.
-TStructuur FullStructure(bool is3D, bool isFrame, bool calculated) {
+// `variant` turns the view switches over, so that a loop over variants sets each both ways.
+TStructuur FullStructure(bool is3D, bool isFrame, bool calculated, int variant = 0) {
     TStructuur s;
     s.HeaderLines = {"Warehouse roof, grid A-C", "", "   indented, with a degree sign \xB0 and m\xB2",
-                     "21 tons of steel", "version of the client's drawing"};
+                     "21 tons of steel", "  21", "version of the client's drawing"};
     s.Is3D = is3D;
     s.IsFrame = isFrame;
     s.OwnWeight = true;
@@ -43,7 +44,7 @@ TStructuur FullStructure(bool is3D, bool isFrame, bool calculated) {
                      &v.ShowDeflection, &v.ShowResultStress};
     int i = 0;
     for (bool* f : flags)
-        *f = (i++ % 3) != 1;
+        *f = ((i++ + variant) % 3) != 1;
     v.AngleH = -360;
     v.AngleV = 360;
     v.ForceFactor = 2.5;
@@ -259,7 +260,7 @@ TEST(StructureFile, RoundTripOverEveryUnitSystemAndStructureType) {
                                  (isFrame ? " frame" : " truss") +
                                  (calculated ? " calculated" : ""));
                     const std::string name = folder.File("round trip.kvl");
-                    TStructuur original = FullStructure(is3D, isFrame, calculated);
+                    TStructuur original = FullStructure(is3D, isFrame, calculated, unit);
                     TLibrary lib = SectionLibrary();
                     lib.UnitSystem = unit;
                     lib.DesignMethod = 2;
@@ -687,6 +688,8 @@ TEST(StructureFile, BrokenFilesLeaveTheModelAndSayWhy) {
          "b.kvl\nversion 2.04\n0\n1\n0\n0\n7\n 0.0E+0000\n0\n" + joints, "unit system 7", 7},
         {"a number that is no number",
          head + "JOINTS\n1\n1   1    0.0E+0000    zero    0.0E+0000\n", "\"zero\"", 12},
+        {"a number out of range",
+         head + "JOINTS\n1\n1   1    0.0E+0000    1.0E+9999    0.0E+0000\n", "\"1.0E+9999\" is not", 12},
         {"a broken line", head + "JOINTS\n2\n1   1    0.0E+0000\n2   2   0 0 0\n", "line ends", 12},
         {"a count larger than the lines that follow", head + "JOINTS\n5\n1   1   0 0 0\n",
          "announces 5 joints", 11},

@@ -14,15 +14,21 @@
 
 namespace reporttest {
 
-constexpr double P = 10;   // kN, down at joint 3
-constexpr double F = 20;   // kN, towards joint 1 at joint 3
-constexpr double L = 4;    // m
+constexpr double P = 10; // kN, down at joint 3
+constexpr double F = 20; // kN, towards joint 1 at joint 3
+constexpr double L = 4;  // m
 constexpr double EI = 21000.0 * 8356 / 10000;
 constexpr double EA = 21000.0 * 53.8;
 
-inline double V(double x) { return -P * x * x * (3 * L - x) / (6 * EI); }
-inline double Rotation(double x) { return -P * x * (2 * L - x) / (2 * EI); }
-inline double U(double x) { return -F * x / EA; }
+inline double V(double x) {
+    return -P * x * x * (3 * L - x) / (6 * EI);
+}
+inline double Rotation(double x) {
+    return -P * x * (2 * L - x) / (2 * EI);
+}
+inline double U(double x) {
+    return -F * x / EA;
+}
 
 inline TProfiel Ipe300() {
     TProfiel s;

@@ -67,9 +67,9 @@ TEST(Report, CalculatedFrameMatchesTheGoldenFileInEveryUnitSystem) {
         const TStatus written =
             WriteTextFile(reporttest::CalculatedCantilever(), reporttest::Library(units), path);
         ASSERT_TRUE(written.Ok()) << written.Fault().Text();
-        const std::string golden = ReadBytes(std::string(KAVELORN_TEST_DATA) +
-                                             "/report_cantilever_" + std::to_string(units) +
-                                             ".txt");
+        const std::string golden =
+            ReadBytes(std::string(KAVELORN_TEST_DATA) + "/report_cantilever_" +
+                      std::to_string(units) + ".txt");
         ASSERT_FALSE(golden.empty());
         const std::string text = ReadBytes(path);
         EXPECT_EQ(golden, text);
@@ -104,9 +104,9 @@ TEST(Report, SupportValuesStandInTheirColumns) {
     const std::string row =
         After(lines, "Joint No.   rx ry rz  mx my mz          Dx         Dy         Dz", 2);
     // Joint 1-6, codes in 14, 17, 20, 24, 27, 30, values in 33-43, 44-54, 55-65.
-    const std::string expected = std::string("     1") + "       D" + "  " + " " + "  S" +
-                                 "   R" + "  R" + "  R" + "  " + "       5.00" +
-                                 std::string(11, ' ') + "   12345.00";
+    const std::string expected = std::string("     1") + "       D" + "  " + " " + "  S" + "   R" +
+                                 "  R" + "  R" + "  " + "       5.00" + std::string(11, ' ') +
+                                 "   12345.00";
     EXPECT_EQ(expected, row);
 }
 
@@ -125,8 +125,9 @@ TEST(Report, TemperatureLineAndTrussRows) {
     const std::string names = std::string("   ") + "IPE300       " + "  " + "S235         ";
     const std::string row1 = "    1      1      2" + names + std::string(11, ' ') + "    2000";
     const std::string row2 = "    2      2      3" + names + std::string(11, ' ') + "    2000";
-    EXPECT_EQ(row1, After(lines, " Member Begin   End   Section        Material     Hinge  Angle  Length",
-                          2));
+    EXPECT_EQ(
+        row1,
+        After(lines, " Member Begin   End   Section        Material     Hinge  Angle  Length", 2));
     // No loads: the member table's separators are followed by the section table.
     EXPECT_EQ("Section Data", After(lines, row2, 3));
 }
@@ -150,14 +151,14 @@ TEST(Report, PlaneTrussResultsHoldOnlyTheAxialValues) {
     s.MemberLoads.Clear();
     s.Displacements = {0, 0, 0.001, -0.002, 0.003, -0.004};
     const auto lines = Report(s, reporttest::Library(1));
-    const std::string displ =
-        " Joint     x-displ   y-displ   z-displ    x-rot     y-rot     z-rot";
+    const std::string displ = " Joint     x-displ   y-displ   z-displ    x-rot     y-rot     z-rot";
     EXPECT_EQ("    2       1.000    -2.000", After(lines, displ, 3));
     const std::string forces = " Member Joint     Fx       Fy       Fz       Mx       My       Mz";
     // Only the end rows, with Fx.
     EXPECT_EQ("    1      2   -20.00", After(lines, forces, 2));
     EXPECT_EQ("    2      3   -20.00", After(lines, forces, 3));
-    const std::string stresses = " Member Joint    SAx     SDy     SDz     STx     SBy     SBz    SRes";
+    const std::string stresses =
+        " Member Joint    SAx     SDy     SDz     STx     SBy     SBz    SRes";
     EXPECT_EQ("    1      2    -3.7", After(lines, stresses, 2));
     EXPECT_EQ("    2      3    -3.7", After(lines, stresses, 3));
     EXPECT_EQ(" ", After(lines, stresses, 4));
@@ -198,8 +199,7 @@ TEST(Report, SpaceFrameStressTable) {
 TEST(Report, AFileThatCannotBeWrittenIsAFault) {
     const std::string path =
         (std::filesystem::temp_directory_path() / "kavelorn_no_such_folder" / "r.txt").string();
-    const TStatus written =
-        WriteTextFile(reporttest::Cantilever(), reporttest::Library(1), path);
+    const TStatus written = WriteTextFile(reporttest::Cantilever(), reporttest::Library(1), path);
     EXPECT_FALSE(written.Ok());
     EXPECT_FALSE(std::filesystem::exists(path));
 }

@@ -179,6 +179,11 @@ TEST(BucklingLength, EndConditions) {
         m.BucklingFactor = 0.25;
         BucklingLengthFactor(m, structure);
         EXPECT_TRUE(Near(k.expected, m.BucklingFactor, 1e-15));
+        // The index built once for all members gives the same factor.
+        TStaaf indexed = m;
+        indexed.BucklingFactor = 0.25;
+        BucklingLengthFactor(indexed, structure, TJointUse(structure));
+        EXPECT_EQ(m.BucklingFactor, indexed.BucklingFactor);
     }
 }
 

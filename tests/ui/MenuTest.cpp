@@ -293,13 +293,13 @@ TEST_F(MainWindowTest, ChoosingTemperatureLeavesItsCheckMarkToTheCommand) {
 TEST_F(MainWindowTest, MenuItemsHaveTheirShortcutsAndOnlyBuiltCommandsAreEnabled) {
     auto window = Start();
     const TItem items[] = {
-        {"NewClick", "&New", "", false},
-        {"OpenClick", "&Open", "F3", false},
-        {"SaveClick", "&Save", "F2", false},
+        {"NewClick", "&New", "", true},
+        {"OpenClick", "&Open", "F3", true},
+        {"SaveClick", "&Save", "F2", true},
         {"ExitClick", "&Exit", "", true},
         {"RedrawClick", "Redraw", "Ctrl+D", true},
         {"DrawingOptionsClick", "&Options", "", false},
-        {"CalculateClick", "&Calculate", "", false},
+        {"CalculateClick", "&Calculate", "", true},
         {"voldoet", "Member &Stresses", "", false},
         {"MemberDesignClick", "&Member Design ", "", false},
         {"Header1Click", "Header", "", false},
@@ -331,10 +331,10 @@ TEST_F(MainWindowTest, ToolBarButtonsInOrderWithTheirHints) {
         bool Enabled;
     };
     const TButtonCase expected[] = {
-        {"ButtonNew", "", false},
-        {"ButtonFileOpen", "File Open", false},
-        {"ButtonFileClose", "File Save", false},
-        {"ButtonLibraryOpen", "Open Library", false},
+        {"ButtonNew", "", true},
+        {"ButtonFileOpen", "File Open", true},
+        {"ButtonFileClose", "File Save", true},
+        {"ButtonLibraryOpen", "Open Library", true},
         {"-", "", false},
         {"ButtonZoomIn", "Zoom In", false},
         {"ButtonZoomOut", "Zoom Out", false},
