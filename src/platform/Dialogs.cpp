@@ -34,6 +34,9 @@ QString AskFile(bool save, const TFileDialogSettings& settings, QString& folder)
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // The reading commands check themselves whether the typed file exists.
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The writing commands ask about an existing file themselves (Save not for
+    // the structure's own file): the dialog must not ask a second time.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilter(QString::fromStdString(QtFilter(settings.Filter)));
     dialog.setDefaultSuffix(FromAnsi(settings.DefaultExt));
     if (!folder.isEmpty())

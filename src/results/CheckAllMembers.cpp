@@ -1,10 +1,14 @@
 #include "results/CheckAllMembers.h"
 
+#include <optional>
+
 #include "results/MemberCheck.h"
 #include "results/NTM.h"
 #include "results/SectionClass.h"
 
 void CheckAllMembers(TStructuur& structure, TLibrary& library) {
+    // Gathered once: the factors and the moment factors of all members then cost
+    // one pass over the model.
     const TMemberLoadIndex loads(structure);
     const TJointUse joints(structure);
     for (TStaaf& member : structure.Members) {
@@ -14,8 +18,8 @@ void CheckAllMembers(TStructuur& structure, TLibrary& library) {
             continue;
         BucklingLengthFactor(member, structure, joints);
         ClassifySection(member, *section, *material, library);
-        member.CheckOK =
-            CheckMember(member, *section, *material, structure, library.UnitSystem, nullptr, &loads);
+        member.CheckOK = CheckMember(member, *section, *material, structure, library.UnitSystem,
+                                     nullptr, &loads);
     }
 }
 
@@ -28,7 +32,7 @@ int SeriesKeyLength(std::string_view name) {
 }
 
 void SmallestSection(TStaaf& member, TProfiel& result, const TStructuur& structure,
-                     TLibrary& library) {
+                     TLibrary& library, const TMemberLoadIndex* loads) {
     const std::string own = member.SectionName.str();
     const std::size_t k = static_cast<std::size_t>(SeriesKeyLength(own));
     const TMateriaal* material = library.Materials.Find(member.MaterialName.str());
@@ -36,10 +40,16 @@ void SmallestSection(TStaaf& member, TProfiel& result, const TStructuur& structu
     if (!material || !section)
         return;
 
+    // Every candidate is checked against the same member loads: find them once.
+    std::optional<TMemberLoadIndex> ownLoads;
+    if (!loads)
+        loads = &ownLoads.emplace(structure);
+
     result.Name = section->Name;
     result.Ax = section->Ax;
     ClassifySection(member, *section, *material, library);
-    bool ok = CheckMember(member, *section, *material, structure, library.UnitSystem);
+    bool ok =
+        CheckMember(member, *section, *material, structure, library.UnitSystem, nullptr, loads);
 
     const std::string_view key = std::string_view(own).substr(0, k);
     for (const TProfiel& candidate : library.Sections) {
@@ -49,7 +59,8 @@ void SmallestSection(TStaaf& member, TProfiel& result, const TStructuur& structu
         if (name.size() < k || name.substr(0, k) != key)
             continue;
         if ((result.Ax > candidate.Ax || !ok) &&
-            CheckMember(member, candidate, *material, structure, library.UnitSystem)) {
+            CheckMember(member, candidate, *material, structure, library.UnitSystem, nullptr,
+                        loads)) {
             result.Name = candidate.Name;
             result.Ax = candidate.Ax;
             ok = true;

@@ -58,15 +58,17 @@ std::string TCheckRun::MomentCaption() const {
     return MomentUnitCaption(UnitSystem);
 }
 
+// A resistance reduced below zero (shear or axial force beyond its own
+// resistance) is shown by its size but no force passes it.
 void TCheckRun::ForceLine(double applied, double resistance, const std::string& text, bool late) {
-    const bool fails = !(std::fabs(applied) <= std::fabs(resistance));
+    const bool fails = !(std::fabs(applied) <= resistance);
     const std::string verdict = Verdict(fails, late);
     Line(Force(std::fabs(applied)) + "  <" + Force(std::fabs(resistance)) + " " + ForceCaption() +
          text + verdict);
 }
 
 void TCheckRun::MomentLine(double applied, double resistance, const std::string& text, bool late) {
-    const bool fails = !(std::fabs(applied) <= std::fabs(resistance));
+    const bool fails = !(std::fabs(applied) <= resistance);
     const std::string verdict = Verdict(fails, late);
     Line(Moment(std::fabs(applied)) + "  <" + Moment(std::fabs(resistance)) + " " +
          MomentCaption() + text + verdict);

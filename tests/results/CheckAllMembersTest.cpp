@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
+
 #include "CheckFixture.h"
 #include "support/TestSupport.h"
 
@@ -132,6 +135,50 @@ TEST(CheckAllMembers, UncheckableMemberIsNotAcceptable) {
     m.CheckOK = true;
     CheckAllMembers(t.structure, t.library);
     EXPECT_FALSE(m.CheckOK);
+}
+
+TEST(CheckAllMembers, BucklingLengthFactorsFromTheEndsOfEveryMember) {
+    TSeries t;
+    t.structure.IsFrame = true;
+    t.structure.Members.Clear();
+    struct Case {
+        int joint1, joint2;
+        char hinge;
+        double expected;
+    };
+    const double half = std::sqrt(2.0) / 2;
+    // Pinned supports at 1, 6, 8, 10 and 11, fixed ones at 4, 5, 7 and 9; joint 2
+    // is shared by members 1 and 2, joint 3 is free.
+    const Case cases[] = {
+        {1, 2, '0', half},  // pinned begin, continuous end
+        {2, 3, '0', 2.0},   // free end
+        {4, 5, '0', 0.5},   // both ends fixed
+        {6, 7, 'E', 1.0},   // hinge at the end, pinned begin
+        {8, 9, 'B', half},  // hinge at the begin, fixed end
+        {10, 11, '0', 1.0}, // both ends pinned
+    };
+    int number = 1;
+    for (const Case& k : cases) {
+        TStaaf m = Member(2, number++);
+        m.Joint1 = k.joint1;
+        m.Joint2 = k.joint2;
+        m.Hinge = k.hinge;
+        t.structure.Members.Add(m);
+    }
+    for (int joint : {1, 4, 5, 6, 7, 8, 9, 10, 11}) {
+        const bool fixed = joint == 4 || joint == 5 || joint == 7 || joint == 9;
+        const char rotation = fixed ? 'R' : ' ';
+        TSteun s;
+        s.Joint = joint;
+        s.Codes = {'R', 'R', ' ', ' ', rotation, rotation};
+        t.structure.Supports.Add(s);
+    }
+    CheckAllMembers(t.structure, t.library);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_TRUE(Near(cases[i].expected, t.structure.Members[static_cast<int>(i)].BucklingFactor,
+                         1e-15));
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -135,6 +136,22 @@ TEST(MemberCheck, VerdictFlipsAtTheResistance) {
                        : "Global result: IPE300 is NOT acceptable",
                   c.lines.back());
     }
+}
+
+// A shear force far above VRd leaves no moment resistance: with Ty = 700 kN,
+// rho = (2 * 700 / 348.279 - 1)^2 = 9.11896 and
+// MV = (628 - rho * (278.6 * 7.1)^2 / (4000 * 7.1)) * 0.235 = -147.659 kNm, which
+// no moment can stay below.
+TEST(MemberCheck, ShearBeyondTheResistanceLeavesNoMomentResistance) {
+    TCheckSetup c;
+    c.member.Length = 0.5;
+    c.member.MaxRecord.Ty = 700;
+    c.member.MaxRecord.Mz = 10;
+    c.Run();
+    const std::string expected = "    10.000  <   147.659 [kNm]  => Moment resistance with reduced "
+                                 "design strength for the shear area: NOT aceptable";
+    EXPECT_NE(c.lines.end(), std::find(c.lines.begin(), c.lines.end(), expected));
+    EXPECT_TRUE(Near(-147.659, c.member.ResistanceRecord.Mz, 1e-5));
 }
 
 TEST(MemberCheck, BucklingLinesOfThePinnedColumn) {

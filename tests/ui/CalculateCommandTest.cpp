@@ -97,4 +97,41 @@ TEST_F(CalculateCommand, StableStructureGetsResultsOneBeepAndARepaintInTheSameVi
     EXPECT_NE(window->BackBuffer(), before);
 }
 
+TEST_F(CalculateCommand, TheTwoSwitchesChooseTheSolver) {
+    const struct {
+        bool Is3D, IsFrame;
+        int32_t Dof;
+    } cases[] = {
+        {false, false, 2},
+        {false, true, 3},
+        {true, false, 3},
+        {true, true, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Is3D) + std::to_string(c.IsFrame));
+        TStructuur& s = Structure();
+        Triangle(s);
+        s.Is3D = c.Is3D;
+        s.IsFrame = c.IsFrame;
+        // In space the triangle is held out of its plane as well, and a space
+        // frame against turning about its own plane's axes.
+        s.Supports[0].Codes = {'R', 'R', 'R', 'R', 'R', ' '};
+        s.Supports[1].Codes = {' ', 'R', 'R', ' ', ' ', ' '};
+        AddSupport(s, 3, "  R");
+        dialogs.Calls.clear();
+        ASSERT_TRUE(window->Run("CalculateClick"));
+        EXPECT_EQ(dialogs.Kinds(), std::vector<std::string>{"beep"});
+        ASSERT_TRUE(s.Calculated);
+        EXPECT_EQ(s.DofPerJoint, c.Dof);
+        // Equilibrium with the load (10, -20) at joint 3.
+        double rx = 0, ry = 0;
+        for (const TSteun& st : s.Supports) {
+            rx += st.Reactions[0];
+            ry += st.Reactions[1];
+        }
+        EXPECT_TRUE(Near(-10, rx, 1e-9));
+        EXPECT_TRUE(Near(20, ry, 1e-9));
+    }
+}
+
 } // namespace
