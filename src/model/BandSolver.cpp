@@ -215,9 +215,11 @@ const TBandTimes& LastBandTimes() { return bandTimes; }
 void SetBandObserver(TBandObserver observer) { bandObserver = observer; }
 
 void SolveBand(TStructuur& structure, TBandMatrix& K, bool& Ok, std::size_t b, std::size_t n) {
+    bandTimes = TBandTimes();
+    if (n == 0)
+        return; // no equations: the back substitution would start before row 0
     if (bandObserver)
         bandObserver(K);
-    bandTimes = TBandTimes();
     auto start = std::chrono::steady_clock::now();
     const std::size_t stop = FactorBand(K.Data(), n, b);
     bandTimes.FactorSeconds = SecondsSince(start);

@@ -108,14 +108,24 @@ public:
         Raam3AddEndForces(member.Hinge, MemberRotation(member), k, d, member.EndForces);
     }
 
+    // The transpose of the member rotation, written with the member's own
+    // direction cosines: a member that counts as vertical still hands the
+    // small share of its end forces that its slight lean gives to x and z.
     void EndForcesToGlobal(const TSolveData& data, int m, int end, double* global) const override {
         const TStaaf& member = data.Structure.Members[m];
-        const TRotation r = MemberRotation(member);
         const std::size_t at = end == 0 ? 0 : 6;
-        for (std::size_t i = 0; i < 6; ++i)
-            global[i] = member.EndForces[at + i];
-        Raam3LocalToGlobal(r, global[0], global[1], global[2]);
-        Raam3LocalToGlobal(r, global[3], global[4], global[5]);
+        double a = 1, b = 0;
+        if (member.Cxz >= VerticalLimit) {
+            a = member.Cx / member.Cxz;
+            b = member.Cz / member.Cxz;
+        }
+        for (std::size_t k = 0; k < 6; k += 3) {
+            const double x = member.EndForces[at + k], y = member.EndForces[at + k + 1],
+                         z = member.EndForces[at + k + 2];
+            global[k] = member.Cx * x - member.Cy * a * y - b * z;
+            global[k + 1] = member.Cy * x + member.Cxz * y;
+            global[k + 2] = member.Cz * x - member.Cy * b * y + a * z;
+        }
     }
 
 private:

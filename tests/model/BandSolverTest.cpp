@@ -129,6 +129,20 @@ TEST(SolveBand, SmallSystems) {
     }
 }
 
+// A structure without joints gives a system without equations: nothing to
+// solve and nothing to read outside the matrix.
+TEST(SolveBand, EmptySystemIsSolvedAsItStands) {
+    TStructuur s;
+    TBandMatrix K;
+    ASSERT_TRUE(K.Allocate(0, 2));
+    TRecordingMessages messages;
+    bool ok = true;
+    SolveBand(s, K, ok, 2, 0);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(messages.All().empty());
+    EXPECT_TRUE(s.Displacements.empty());
+}
+
 TEST(SolveBand, KeepsPivotsAndMultipliers) {
     TBandSystem sys({{2, 1}, {3, 0}}, {3, 4});
     bool ok = true;

@@ -357,6 +357,22 @@ TEST(SpaceFrame, UprightColumnUsesFixedAxes) {
     ExpectEquilibrium(f);
 }
 
+// A column that leans 0.15 mm over 3 m counts as upright for its axes, but its
+// axial force reaches the support along the member's own direction: 50 kN down
+// at the top gives Rx = 50 x 0.15e-3 / 3 at the base, beside Ry = 50.
+TEST(SpaceFrame, NearlyUprightColumnHandsItsAxialForceAlongItsOwnDirection) {
+    TSpaceFrame f;
+    const int a = f.Joint(0, 0, 0), b = f.Joint(1.5e-4, 3, 0);
+    f.Member(a, b);
+    f.Support(a, "RRRRRR");
+    f.JointLoad(b, {0, -50, 0});
+    ASSERT_TRUE(f.Solve());
+    ASSERT_LT(f.S.Members[0].Cxz, 0.0001);
+    const double expected[6] = {0.0025, 50, 0, 0, 0, 0};
+    for (std::size_t k = 0; k < 6; ++k)
+        EXPECT_TRUE(Near(expected[k], f.R(0, static_cast<int>(k)), 1e-9, 1e-12)) << k;
+}
+
 TEST(SpaceFrame, CountCheckUsesSixFreedomsPerMember) {
     for (const char* codes : {"RRRRRR", "RRRRR "}) {
         SCOPED_TRACE(codes);

@@ -53,6 +53,25 @@ TEST(SpaceTruss, VerticalMember) {
     EXPECT_TRUE(Near(-10 * 3 / 210000.0, t.U(top, 1), 1e-12));
 }
 
+// A bar that leans 0.15 mm over 3 m counts as vertical, yet its axial force
+// reaches the supports along its own direction: 50 kN down at the top gives
+// +-50 x 0.15e-3 / 3 in x at the two ends.
+TEST(SpaceTruss, NearlyVerticalMemberHandsItsForceAlongItsOwnDirection) {
+    TModel t(true);
+    const int base = t.Joint(0, 0, 0), top = t.Joint(1.5e-4, 3, 0);
+    t.Member(base, top);
+    t.Support(base, "RRR");
+    t.Support(top, "R R");
+    t.JointLoad(top, 0, -50, 0);
+    ASSERT_TRUE(t.Solve(BerekenVak3));
+    ASSERT_LT(t.s.Members[0].Cxz, 0.0001);
+    EXPECT_TRUE(Near(0.0025, t.Reaction(base, 0), 1e-9, 1e-12));
+    EXPECT_TRUE(Near(50, t.Reaction(base, 1), 1e-9));
+    EXPECT_TRUE(Near(0, t.Reaction(base, 2), 0, 1e-12));
+    EXPECT_TRUE(Near(-0.0025, t.Reaction(top, 0), 1e-9, 1e-12));
+    EXPECT_TRUE(Near(0, t.Reaction(top, 2), 0, 1e-12));
+}
+
 TEST(SpaceTruss, TooFewRestraintsAndMembers) {
     TRecordingMessages messages;
     TModel t(true);
