@@ -270,6 +270,13 @@ void TStructuur::Init() {
     MemberLoads.Clear();
     Displacements.clear();
     Is3D = IsFrame = Calculated = false;
+    // Init also runs on the program-wide structure when the window is made: the
+    // rest comes back to its creation value as well.
+    DofPerJoint = 0;
+    OwnWeight = StressMode = false;
+    DeltaT = TotalWeight = 0;
+    CaseNames[0] = "";
+    CaseFactors[0] = 0;
     Saved = true;
     SelectedJoint1 = SelectedJoint2 = 0;
 }
@@ -293,6 +300,8 @@ void TStructuur::Clear() {
 }
 
 void TLibrary::Init() {
+    FileName.clear();
+    Saved = false;
     Sections.Clear();
     Materials.Clear();
     Colors = TKleur();

@@ -218,3 +218,60 @@ TEST(Member, EndsThatDoNotExistLeaveTheMemberWithoutGeometry) {
     EXPECT_EQ(m.Length, 0.0);
 }
 } // namespace
+
+namespace {
+// The window runs Init on the program-wide objects when it is created; they must
+// come out as new ones, whatever an earlier run left in them.
+TEST(Structure, InitOnAUsedStructureGivesTheCreationState) {
+    TStructuur s;
+    s.Joints.Add(TKnoop{1, 0, 1, 2, 3});
+    s.OwnWeight = true;
+    s.DeltaT = 25;
+    s.TotalWeight = 1234;
+    s.DofPerJoint = 6;
+    s.StressMode = true;
+    s.Is3D = s.IsFrame = s.Calculated = true;
+    s.Saved = false;
+    s.FileName = "a.kvl";
+    s.HeaderLines = {"x"};
+    s.CaseNames[3] = "wind";
+    s.CaseFactors[3] = 0;
+    s.View.ShowNTM = true;
+    s.Displacements = {1, 2};
+
+    s.Init();
+
+    EXPECT_FALSE(s.OwnWeight);
+    EXPECT_EQ(s.DeltaT, 0.0);
+    EXPECT_EQ(s.TotalWeight, 0.0);
+    EXPECT_EQ(s.DofPerJoint, 0);
+    EXPECT_FALSE(s.StressMode);
+    EXPECT_FALSE(s.Is3D || s.IsFrame || s.Calculated);
+    EXPECT_TRUE(s.Saved);
+    EXPECT_TRUE(s.FileName.empty() && s.HeaderLines.empty() && s.Displacements.empty());
+    EXPECT_TRUE(s.Joints.Empty());
+    EXPECT_EQ(s.CaseNames[3].str(), "LoadCase 3");
+    EXPECT_EQ(s.CaseFactors[3], 1.0);
+    EXPECT_FALSE(s.View.ShowNTM);
+}
+
+TEST(Library, InitOnAUsedLibraryGivesTheCreationState) {
+    TLibrary lib;
+    lib.Reset(); // colours set, saved
+    lib.FileName = "own.lbr";
+    lib.DesignMethod = 2;
+    lib.Version = "version 2.03";
+    lib.BucklingSafetyFactor = 3;
+    lib.Materials.Add(TMateriaal{});
+
+    lib.Init();
+
+    EXPECT_TRUE(lib.FileName.empty());
+    EXPECT_FALSE(lib.Saved);
+    EXPECT_EQ(lib.Colors.Background, 0u);
+    EXPECT_EQ(lib.DesignMethod, 0);
+    EXPECT_EQ(lib.Version, "version 2.04");
+    EXPECT_EQ(lib.BucklingSafetyFactor, 2.5);
+    EXPECT_TRUE(lib.Materials.Empty());
+}
+} // namespace
