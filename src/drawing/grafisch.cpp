@@ -168,8 +168,12 @@ void TDrawContext::ComputeScale() {
     const int32_t cy = a / 2 + YMinPix - a / 10;
     scale.X *= State.ZoomFactor;
     scale.Y *= State.ZoomFactor;
-    State.DrawOffset.X = cx + State.Pan.X - SafeRound((XMax + XMin) * scale.X / 2);
-    State.DrawOffset.Y = cy - State.Pan.Y - SafeRound((YMax + YMin) * scale.Y / 2);
+    // Summed as doubles: at an extreme zoom the sum leaves the int32 range and
+    // is clamped like every other pixel value instead of wrapping round.
+    State.DrawOffset.X =
+        SafeRound(static_cast<double>(cx) + State.Pan.X - SafeRound((XMax + XMin) * scale.X / 2));
+    State.DrawOffset.Y =
+        SafeRound(static_cast<double>(cy) - State.Pan.Y - SafeRound((YMax + YMin) * scale.Y / 2));
     // A window of no size or a force factor of 0 leaves loads without a scale.
     const double divisor = std::sqrt(scale.X) * 6 * Structure.View.ForceFactor;
     LoadScale = (std::isfinite(divisor) && divisor != 0) ? MaxLoad / divisor : 0;

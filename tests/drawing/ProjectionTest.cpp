@@ -1,5 +1,6 @@
 // The fit of a structure to the window and the joint screen positions.
 #include <cmath>
+#include <limits>
 
 #include "DrawingFixtures.h"
 #include "drawing/DrawContext.h"
@@ -128,6 +129,19 @@ TEST(Fit, ZoomGrowsAroundTheSameCentreAndPanShifts) {
     paint.Run(s);
     EXPECT_EQ((TFigurePoint{110, 508}), paint.state.Figure.Point(1));
     EXPECT_EQ((TFigurePoint{750, 188}), paint.state.Figure.Point(3));
+}
+
+TEST(Fit, ZoomBeyondThePixelRangeKeepsEveryJointOnItsSide) {
+    TStructuur s = ExampleFrame();
+    TPaint paint;
+    // 64e9 px per metre: the midpoint (5, 2.5) m is centred, so joint 1 lies
+    // 3.2e11 px left of it and 1.6e11 px below, joint 3 as far right and up.
+    paint.state.ZoomFactor = 1e9;
+    paint.state.Pan = {-100000, 300};
+    paint.Run(s);
+    const int32_t most = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ((TFigurePoint{-most, most}), paint.state.Figure.Point(1));
+    EXPECT_EQ((TFigurePoint{most, -most}), paint.state.Figure.Point(3));
 }
 
 TEST(Fit, ExtentTakesTheDisplacedJoints) {
