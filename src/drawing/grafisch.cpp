@@ -1,5 +1,6 @@
 #include "drawing/grafisch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -66,8 +67,12 @@ bool TDrawContext::DiagramMode() const {
 }
 
 TPoint TDrawContext::ToScreen(const TViewPoint& p) const {
-    return {SafeRound(p.X * State.DrawScale.X + State.DrawOffset.X),
-            SafeRound(40.0 + YMaxPix - (p.Y * State.DrawScale.Y + State.DrawOffset.Y))};
+    // Far outside any window, and leaves room for the pixel offsets that labels
+    // and symbols add to a point, so that no sum of them overflows.
+    static constexpr int32_t limit = 1 << 30;
+    const auto bounded = [](double v) { return std::clamp(SafeRound(v), -limit, limit); };
+    return {bounded(p.X * State.DrawScale.X + State.DrawOffset.X),
+            bounded(40.0 + YMaxPix - (p.Y * State.DrawScale.Y + State.DrawOffset.Y))};
 }
 
 TPoint TDrawContext::JointOnScreen(int32_t jointNumber) const {

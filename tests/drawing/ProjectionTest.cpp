@@ -1,6 +1,5 @@
 // The fit of a structure to the window and the joint screen positions.
 #include <cmath>
-#include <limits>
 
 #include "DrawingFixtures.h"
 #include "drawing/DrawContext.h"
@@ -139,9 +138,13 @@ TEST(Fit, ZoomBeyondThePixelRangeKeepsEveryJointOnItsSide) {
     paint.state.ZoomFactor = 1e9;
     paint.state.Pan = {-100000, 300};
     paint.Run(s);
-    const int32_t most = std::numeric_limits<int32_t>::max();
+    // Kept within 2^30 pixels, so that the labels beside them stay in range.
+    const int32_t most = 1 << 30;
     EXPECT_EQ((TFigurePoint{-most, most}), paint.state.Figure.Point(1));
     EXPECT_EQ((TFigurePoint{most, -most}), paint.state.Figure.Point(3));
+    const TCanvasOp* label = paint.canvas.FindText("1");
+    ASSERT_NE(nullptr, label);
+    EXPECT_EQ((TPoint{-most + 10, most - 15}), label->Points[0]);
 }
 
 TEST(Fit, ExtentTakesTheDisplacedJoints) {
