@@ -177,7 +177,8 @@ private:
             m.Joint2 = r_.ReadInt("the second joint");
             m.SectionName = TrimText(r_.ReadChars(20));
             m.MaterialName = TrimText(r_.ReadChars(20));
-            const std::string_view hinge = TrimText(r_.ReadChars(20));
+            const std::string hingeField = r_.ReadChars(20);
+            const std::string_view hinge = TrimText(hingeField);
             m.Hinge = hinge.empty() ? ' ' : hinge.front();
             m.Angle = r_.ReadInt("the angle");
             r_.SkipLine();
@@ -191,9 +192,8 @@ private:
             TSteun sup;
             sup.Joint = ReadFirst("the support's joint", &lines_.Supports);
             for (char& code : sup.Codes) {
-                std::string_view field = r_.ReadChars(5);
-                std::string text(field);
-                std::string_view t = text;
+                const std::string field = r_.ReadChars(5);
+                std::string_view t = field;
                 while (!t.empty() && t.front() == ' ')
                     t.remove_prefix(1);
                 code = t.empty() || t.front() == 'F' ? ' ' : t.front();
@@ -235,7 +235,8 @@ private:
         for (int32_t i = 0; i < count; ++i) {
             TStaafbelast l;
             l.Member = ReadFirst("the member of a member load", &lines_.MemberLoads);
-            const std::string_view axes = TrimText(r_.ReadChars(5));
+            const std::string axesField = r_.ReadChars(5);
+            const std::string_view axes = TrimText(axesField);
             l.Axes = axes.empty() ? ' ' : axes.front();
             l.LoadCase = r_.ReadInt("the load case");
             l.LoadType = r_.ReadInt("the load type");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "CheckFixture.h"
@@ -202,6 +203,57 @@ TEST(InteractionFactors, ClosedTubeWithoutTorsionalTerm) {
             EXPECT_TRUE(Near(s1, std::stod(line.substr(0, 10)), 0, 0.0005)) << line;
         }
     EXPECT_TRUE(found);
+}
+
+// An IPE 300 column of 5 m, class 1, N = -200 kN with a uniform major moment of
+// 50 kNm (end moments 50 and -50: psi = 1, C1 = 1, no member load, beta = 1),
+// worked through the Annex A method with pi = 3.1415:
+// Ncr,y = 6927.106, Ncr,z = 500.549, lambda_y = 0.427218, lambda_z = 1.589285,
+// chi_y = 0.945477 (0.21), chi_z = 0.311357 (0.34); Mcr,0 = 115.7231,
+// lambda_LT = 1.129285, chi_LT = 0.576138; Cmy,0 = 1 + 0.03 * 200 / Ncr,y,
+// eps_y = 50 / 200 * 53.8 / 557 * 100 = 2.414722, aLT = 1 - 20.1 / 8356,
+// Ncr,T = 1606.488, Cmy = 1.000340, CmLT = 1.376846; mu_y = 0.998382,
+// mu_z = 0.685750; wy = 628 / 557, wz = 1.5 (at most); npl = 200 / 1264.3;
+// cLT = 0.657196, eLT = 0.173745 (bLT = dLT = 0 without minor moment);
+// Cyy = 0.922493, Cyz = 0.452389, Czy = 0.648688, Czz = 0.788890;
+// kyy = 1.534934, kyz = 2.574158, kzy = 0.779909, kzz = 1.465060;
+// S1 = 200 / (chi_y 1264.3) + kyy 50 / (chi_LT 147.58) = 1.069934,
+// S2 = 200 / (chi_z 1264.3) + kzy 50 / (chi_LT 147.58) = 0.966695.
+TEST(InteractionFactors, OpenSectionWithTorsionalTerms) {
+    const TProfiel s = Ipe300();
+    const TMateriaal mat = Steel();
+    TStaaf m = Member(5);
+    m.SectionClass = 1;
+    m.MaxRecord.N = -200;
+    m.MaxRecord.Mz = 50;
+    m.EndForces[5] = 50;
+    m.EndForces[11] = -50;
+
+    TFlexuralBuckling fb;
+    ASSERT_TRUE(FlexuralBuckling(m, s, mat, s.Ax, fb));
+    TLateralBuckling lt;
+    ASSERT_TRUE(LateralTorsionalBuckling(m, s, mat, TStaafBelastColl(), Iw(s), 147.58, lt));
+    EXPECT_TRUE(Near(0.576138, lt.ChiLT, 1e-5));
+    TInteraction k;
+    ASSERT_TRUE(InteractionFactors(m, s, mat, m.MaxRecord, lt, fb, s.Ax, 2 * s.Sx, Iw(s), k));
+    EXPECT_TRUE(Near(1606.488, k.NcrT, 1e-6));
+    EXPECT_TRUE(Near(1.000340, k.CmY, 1e-6));
+    EXPECT_TRUE(Near(1 + 0.03 * 200 / 500.549, k.CmZ, 1e-6));
+    EXPECT_TRUE(Near(1.376846, k.CmLT, 1e-6));
+    EXPECT_TRUE(Near(1.534934, k.Kyy, 1e-6));
+    EXPECT_TRUE(Near(2.574158, k.Kyz, 1e-6));
+    EXPECT_TRUE(Near(0.779909, k.Kzy, 1e-6));
+    EXPECT_TRUE(Near(1.465060, k.Kzz, 1e-6));
+
+    TStructuur structure;
+    TReportLines lines;
+    CheckMemberResult(m, s, mat, structure, 1, &lines);
+    auto has = [&lines](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has("     1.070  <  1  => buckling resistance bending major axis: NOT aceptable"));
+    EXPECT_TRUE(has("     0.967  <  1  => buckling resistance bending minor axis: acceptable"));
+    EXPECT_EQ("Global result: IPE300 is NOT acceptable", lines.back());
 }
 
 TEST(InteractionFactors, OnlyForCompressionWithBendingBelowTheCriticalForces) {
