@@ -182,7 +182,13 @@ QAction* TFormKavelorn::AddItem(QMenu* menu, const char* caption, const char* ha
     if (!shortcut.isEmpty())
         action->setShortcut(shortcut);
     items_[handler] = action;
-    connect(action, &QAction::triggered, this, [this, name = std::string(handler)] { Run(name); });
+    connect(action, &QAction::triggered, this, [this, action, name = std::string(handler)] {
+        // Qt flips a checkable item when it is chosen; its mark shows the model,
+        // which only the handler sets.
+        if (action->isCheckable())
+            action->setChecked(!action->isChecked());
+        Run(name);
+    });
     return action;
 }
 

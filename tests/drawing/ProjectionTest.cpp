@@ -270,3 +270,48 @@ TEST(Projection, LocalAndGlobalAxesTurnBothWays) {
     EXPECT_EQ(-1.0, y.X);
     EXPECT_EQ(0.0, y.Y);
 }
+
+TEST(DisplacedJoint, EachStructureTypeReadsItsOwnBlockOfTheDisplacements) {
+    struct Case {
+        const char* Name;
+        bool Is3D, IsFrame;
+        double Dx, Dy, Dz; // the joint's move, worked out by hand
+    };
+    // Joint 1 at (1, 2, 3) owns block 2; D[i] = 0.01 (i + 1) m, factor 10, so
+    // the move from D[i] is 0.1 (i + 1) m. Rotations and, in the plane, z play
+    // no part.
+    const Case cases[] = {
+        {"plane truss: D[2], D[3]", false, false, 0.3, 0.4, 0},
+        {"space truss: D[3], D[4], D[5]", true, false, 0.4, 0.5, 0.6},
+        {"plane frame: D[3], D[4]", false, true, 0.4, 0.5, 0},
+        {"space frame: D[6], D[7], D[8]", true, true, 0.7, 0.8, 0.9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TStructuur s;
+        s.Is3D = c.Is3D;
+        s.IsFrame = c.IsFrame;
+        s.Calculated = true;
+        s.View.DisplacementFactor = 10;
+        AddJoint(s, 1, 2, 3).Seq = 2;
+        AddJoint(s, 5, 5, 5).Seq = 1;
+        for (int i = 0; i < 12; ++i)
+            s.Displacements.push_back(0.01 * (i + 1));
+        // From the front x and y are seen, from above x and -z.
+        for (int32_t v : {0, 90}) {
+            SCOPED_TRACE(v);
+            s.View.AngleH = 0;
+            s.View.AngleV = v;
+            TRecordingCanvas canvas;
+            TLibrary library;
+            TDrawState state;
+            TDrawContext dc(canvas, s, library, state, 800, 600, 0, 0);
+            const TViewPoint p = dc.DisplacedPosition(1, 1, 2, 3);
+            EXPECT_TRUE(Near(1 + c.Dx, p.X, 0, 1e-6));
+            if (c.Is3D && v == 90)
+                EXPECT_TRUE(Near(-(3 + c.Dz), p.Y, 0, 1e-6));
+            else
+                EXPECT_TRUE(Near(2 + c.Dy, p.Y, 0, 1e-6));
+        }
+    }
+}

@@ -278,6 +278,18 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryMenuInOrderWithItsItems) {
     EXPECT_FALSE(window->MenuItem("TemperatureClick")->isChecked());
 }
 
+TEST_F(MainWindowTest, ChoosingTemperatureLeavesItsCheckMarkToTheCommand) {
+    auto window = Start();
+    QAction* item = window->MenuItem("TemperatureClick");
+    item->setEnabled(true); // as it is once its command is bound
+    // The mark follows the temperature change the command stores, not the click.
+    item->trigger();
+    EXPECT_FALSE(item->isChecked());
+    item->setChecked(true);
+    item->trigger();
+    EXPECT_TRUE(item->isChecked());
+}
+
 TEST_F(MainWindowTest, MenuItemsHaveTheirShortcutsAndOnlyBuiltCommandsAreEnabled) {
     auto window = Start();
     const TItem items[] = {
