@@ -40,6 +40,11 @@ inline __attribute__((always_inline)) void Store(double* p, v4d v) { *reinterpre
 struct TWork {
     std::vector<double> a; // MC rows x kc, in slivers of MR rows
     std::vector<double> w; // target columns x kc, scaled by the pivots, slivers of NR
+    // reach[i]: the last row that any column up to i has a non-zero in. Fill
+    // stays within it, so the work follows the envelope of the band rather
+    // than its full width; real structures have a much narrower envelope at
+    // the ends of the numbering than in the middle.
+    std::vector<std::size_t> reach;
 };
 
 // acc(8 x 6, column-major) = a-sliver(8 x kc) * w-sliver(6 x kc)^T
@@ -87,9 +92,12 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) void
 UpdateTrailing(double* k, std::size_t n, std::size_t b, std::size_t s0, std::size_t s1,
                std::size_t t1, TWork& work) {
     const std::size_t kc = s1 - s0;
-    const std::size_t rows = std::min(b - 1, n - s1);
-    const std::size_t cols = std::min(t1, n) - s1;
-    if (rows == 0 || cols == 0 || kc == 0)
+    const std::size_t reach = work.reach[s1 - 1];
+    if (reach < s1 || kc == 0)
+        return;
+    const std::size_t rows = std::min({b - 1, n - s1, reach + 1 - s1});
+    const std::size_t cols = std::min({t1, n, reach + 1}) - s1;
+    if (rows == 0 || cols == 0)
         return;
     const std::size_t ldc = b - 1;
     double* c = k + s1 * b;
@@ -154,14 +162,14 @@ UpdateTrailing(double* k, std::size_t n, std::size_t b, std::size_t s0, std::siz
 
 // Plain elimination of columns [s0, s1), updating only the columns of the strip
 // itself. Returns s1, or the row of a pivot that is not positive.
-std::size_t FactorStrip(double* k, std::size_t n, std::size_t b, std::size_t s0, std::size_t s1,
-                        const double* diagonal) {
+std::size_t FactorStrip(double* k, std::size_t b, std::size_t s0, std::size_t s1,
+                        const double* diagonal, const std::size_t* reach) {
     for (std::size_t i = s0; i < s1; ++i) {
         double* row = k + i * b;
         const double d = row[0];
         if (!(d > 0.0) || !(d > PivotTolerance * diagonal[i]))
             return i;
-        const std::size_t last = std::min(b - 1, n - 1 - i);
+        const std::size_t last = std::min(b - 1, reach[i] - i);
         for (std::size_t j = 1; j <= last && i + j < s1; ++j) {
             const double a = row[j] / d;
             if (a == 0.0)
@@ -185,7 +193,7 @@ namespace {
 std::size_t FactorPanel(double* k, std::size_t n, std::size_t b, std::size_t s0, std::size_t s1,
                         const double* diagonal, TWork& work) {
     if (s1 - s0 <= InnerWidth)
-        return FactorStrip(k, n, b, s0, s1, diagonal);
+        return FactorStrip(k, b, s0, s1, diagonal, work.reach.data());
     const std::size_t mid = s0 + (s1 - s0) / 2;
     const std::size_t stop = FactorPanel(k, n, b, s0, mid, diagonal, work);
     if (stop != mid)
@@ -203,6 +211,16 @@ std::size_t FactorBand(double* k, std::size_t n, std::size_t b) {
     std::vector<double> diagonal(n);
     for (std::size_t i = 0; i < n; ++i)
         diagonal[i] = k[i * b];
+    work.reach.resize(n);
+    std::size_t reach = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double* row = k + i * b;
+        std::size_t j = std::min(b - 1, n - 1 - i);
+        while (j > 0 && row[j] == 0.0)
+            --j;
+        reach = std::max(reach, i + j);
+        work.reach[i] = reach;
+    }
     const std::size_t width = OuterWidth(b);
     for (std::size_t p = 0; p < n; p += width) {
         const std::size_t pEnd = std::min(p + width, n);

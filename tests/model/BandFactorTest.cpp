@@ -29,19 +29,30 @@ std::size_t PlainFactor(std::vector<double>& k, std::size_t n, std::size_t b) {
     return n;
 }
 
-// A random symmetric positive definite band matrix: diagonal dominant.
-std::vector<double> RandomBand(std::size_t n, std::size_t b, unsigned seed) {
+enum class TEnvelope { Full, Random, Tapered };
+
+// A random symmetric positive definite band matrix: diagonal dominant. Each
+// row's non-zeros fill the band, end at a random place in it, or (as in a
+// structure numbered from one end) widen towards the middle and narrow again.
+std::vector<double> RandomBand(std::size_t n, std::size_t b, unsigned seed,
+                               TEnvelope envelope = TEnvelope::Full) {
     std::mt19937 rng(seed);
     std::uniform_real_distribution<double> u(-1.0, 1.0);
     std::vector<double> k(n * b, 0.0);
     std::vector<double> rowSum(n, 0.0);
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = 1; j < b && i + j < n; ++j) {
+    for (std::size_t i = 0; i < n; ++i) {
+        std::size_t width = b;
+        if (envelope == TEnvelope::Random)
+            width = rng() % b + 1;
+        else if (envelope == TEnvelope::Tapered)
+            width = 1 + (b - 1) * std::min(i, n - 1 - i) * 2 / n;
+        for (std::size_t j = 1; j < width && i + j < n; ++j) {
             const double v = u(rng);
             k[i * b + j] = v;
             rowSum[i] += std::fabs(v);
             rowSum[i + j] += std::fabs(v);
         }
+    }
     for (std::size_t i = 0; i < n; ++i)
         k[i * b] = rowSum[i] + 0.5 + std::fabs(u(rng));
     return k;
@@ -64,12 +75,19 @@ std::vector<double> Multiply(const std::vector<double>& k, std::size_t n, std::s
 TEST(BandFactor, BlockedEqualsPlainEliminationOnRandomSystems) {
     struct Case {
         std::size_t n, b;
-    } cases[] = {{1, 1},   {7, 1},    {5, 9},     {40, 3},   {300, 17},
-                 {700, 61}, {900, 300}, {1100, 263}, {530, 530}, {257, 256}};
+        TEnvelope envelope;
+    } cases[] = {{1, 1, TEnvelope::Full},       {7, 1, TEnvelope::Full},
+                 {5, 9, TEnvelope::Full},       {40, 3, TEnvelope::Full},
+                 {300, 17, TEnvelope::Full},    {700, 61, TEnvelope::Full},
+                 {900, 300, TEnvelope::Full},   {1100, 263, TEnvelope::Full},
+                 {530, 530, TEnvelope::Full},   {257, 256, TEnvelope::Full},
+                 {900, 300, TEnvelope::Random}, {400, 40, TEnvelope::Random},
+                 {1500, 410, TEnvelope::Tapered}, {2000, 97, TEnvelope::Tapered}};
     unsigned seed = 1;
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "n " << c.n << " b " << c.b);
-        std::vector<double> blocked = RandomBand(c.n, c.b, seed++);
+        SCOPED_TRACE(::testing::Message() << "n " << c.n << " b " << c.b  << " envelope "
+                                          << static_cast<int>(c.envelope));
+        std::vector<double> blocked = RandomBand(c.n, c.b, seed++, c.envelope);
         std::vector<double> plain = blocked;
         const std::vector<double> original = blocked;
         ASSERT_EQ(FactorBand(blocked.data(), c.n, c.b), c.n);

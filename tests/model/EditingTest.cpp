@@ -414,4 +414,123 @@ TEST(MaxLoad, CaseFactorsOfZeroGiveATinyScale) {
     EXPECT_EQ(s.MemberLoads.MaxLoad(s.CaseFactors), 1e-8);
 }
 
+// The renumbering done one joint at a time, as the record editors and tables
+// expect it: for each joint whose number is not its place, what still refers to
+// the place belonged to a deleted joint and goes, then the old number moves to
+// the place; members close up likewise after every step, their loads following;
+// a last step purges every reference beyond the counts. Written plainly on
+// numbers only, to hold the renumbering of the model against it.
+struct TPlainModel {
+    std::vector<int> Joints, Supports, JointLoads;
+    std::vector<M> Members;                       // number, joint 1, joint 2
+    std::vector<std::pair<int, int>> MemberLoads; // member, tag
+
+    void MemberStep(int a, int b) {
+        const int m = static_cast<int>(Members.size());
+        std::erase_if(MemberLoads,
+                      [&](const auto& l) { return a != b ? l.first == b : l.first > m; });
+        for (auto& l : MemberLoads)
+            if (l.first == a)
+                l.first = b;
+    }
+    void JointStep(int a, int b) {
+        const int n = static_cast<int>(Joints.size());
+        for (std::vector<int>* refs : {&Supports, &JointLoads}) {
+            std::erase_if(*refs, [&](int j) { return a != b ? j == b : j > n; });
+            for (int& j : *refs)
+                if (j == a)
+                    j = b;
+        }
+        std::erase_if(Members, [&](const M& m) {
+            return a != b ? (m[1] == b || m[2] == b) : (m[1] > n || m[2] > n);
+        });
+        const int count = static_cast<int>(Members.size());
+        for (int i = 0; i < count; ++i)
+            if (i + 1 < Members[static_cast<std::size_t>(i)][0]) {
+                MemberStep(Members[static_cast<std::size_t>(i)][0], i + 1);
+                Members[static_cast<std::size_t>(i)][0] = i + 1;
+            }
+        MemberStep(count, count);
+        for (M& m : Members) {
+            if (m[1] == a)
+                m[1] = b;
+            else if (m[2] == a)
+                m[2] = b;
+        }
+    }
+    void Renumber() {
+        const int n = static_cast<int>(Joints.size());
+        for (int i = 0; i < n; ++i) {
+            const int a = Joints[static_cast<std::size_t>(i)];
+            if (a != i + 1) {
+                Joints[static_cast<std::size_t>(i)] = i + 1;
+                JointStep(a, i + 1);
+            }
+        }
+        JointStep(n, n);
+    }
+};
+
+// Random deletions of joints and members (the gaps the tables and editors leave),
+// with supports, loads and members at joints that are gone or beyond the last.
+TEST(Renumber, AgreesWithTheStepByStepRenumberingOnRandomGaps) {
+    std::mt19937 random(11);
+    for (int trial = 0; trial < 3000; ++trial) {
+        SCOPED_TRACE(trial);
+        const int before = 1 + static_cast<int>(random() % 9);
+        TPlainModel plain;
+        TStructuur s;
+        for (int j = 1; j <= before; ++j)
+            if (random() % 3 != 0) {
+                plain.Joints.push_back(j);
+                AddJoint(s, j, j);
+            }
+        const auto anyJoint = [&] { return 1 + static_cast<int>(random() % (before + 1)); };
+        for (int k = static_cast<int>(random() % 5); k > 0; --k) {
+            const int j = anyJoint();
+            plain.Supports.push_back(j);
+            AddSupport(s, j);
+        }
+        for (int k = static_cast<int>(random() % 5); k > 0; --k) {
+            const int j = anyJoint();
+            plain.JointLoads.push_back(j);
+            AddJointLoad(s, j);
+        }
+        const int membersBefore = static_cast<int>(random() % 8);
+        for (int k = 1; k <= membersBefore; ++k) {
+            if (random() % 3 == 0)
+                continue;
+            const int j1 = anyJoint();
+            int j2 = anyJoint();
+            if (j2 == j1)
+                j2 = j1 % (before + 1) + 1;
+            plain.Members.push_back({k, j1, j2});
+            AddMember(s, k, j1, j2);
+        }
+        for (int k = static_cast<int>(random() % 6); k > 0; --k) {
+            const int member = 1 + static_cast<int>(random() % (membersBefore + 1));
+            plain.MemberLoads.emplace_back(member, k);
+            AddMemberLoad(s, member);
+            s.MemberLoads.Items.back().A = k;
+        }
+
+        plain.Renumber();
+        RenumberJoints(s);
+
+        ASSERT_EQ(s.Joints.Count(), static_cast<int>(plain.Joints.size()));
+        for (int i = 0; i < s.Joints.Count(); ++i)
+            EXPECT_EQ(s.Joints[i].Number, i + 1);
+        EXPECT_EQ(SupportJoints(s), plain.Supports);
+        std::vector<int> loadJoints;
+        for (const TKnoopBelast& l : s.JointLoads)
+            loadJoints.push_back(l.Joint);
+        EXPECT_EQ(loadJoints, plain.JointLoads);
+        EXPECT_EQ(Members(s), plain.Members);
+        std::vector<std::pair<int, double>> expectedLoads;
+        for (const auto& l : plain.MemberLoads)
+            expectedLoads.emplace_back(l.first, l.second);
+        EXPECT_EQ(MemberLoads(s), expectedLoads);
+    }
+}
+
 } // namespace
