@@ -1,0 +1,24 @@
+// Numbers read from what the user typed into an edit box or sees in a list
+// column, with the grammar of the number texts ("." as decimal point, the
+// whole text must be the number).
+#pragma once
+
+#include <cstdint>
+
+class QLineEdit;
+class QListView;
+
+// True when the text is wholly an integer; no message, the focus stays.
+bool EditToInt(const QLineEdit* edit, int32_t& value);
+// As EditToInt, and only true when the value is at least 1.
+bool EditToPositiveInt(const QLineEdit* edit, int32_t& value);
+// True when the text is wholly a number; otherwise the edit gets the focus
+// with its whole text selected, so that the user can correct it.
+bool EditToReal(QLineEdit* edit, double& value);
+// As EditToReal, and only true when the value is above 0; a valid value that
+// is not leaves the focus where it is.
+bool EditToPositiveReal(QLineEdit* edit, double& value);
+
+// The number in the text of a row of a list column; 0 when it is not wholly one.
+int32_t ListBoxToInt(const QListView* list, int row);
+double ListBoxToReal(const QListView* list, int row);
