@@ -11,6 +11,7 @@
 #include "ui/EuroCode.h"
 #include "ui/HelpWindow.h"
 #include "ui/Menu.h"
+#include "ui/ResultLists.h"
 
 void ShowWindow(QWidget& window) {
     window.show();
@@ -24,6 +25,9 @@ void CreateWindows() {
     new TFormKavelorn();
     // The other windows follow in the order the later ones rely on; each is
     // created here once and only shown and hidden from then on.
+    FormStaafKracht();
+    FormReacties();
+    FormKnoopVerpl();
     FormAbout();
     FormEuroCode();
 }
