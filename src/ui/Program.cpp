@@ -8,8 +8,10 @@
 #include "platform/Guard.h"
 #include "platform/QtMessages.h"
 #include "ui/About.h"
+#include "ui/DrawingOptions.h"
 #include "ui/HelpWindow.h"
 #include "ui/Menu.h"
+#include "ui/SmallDialogs.h"
 
 void ShowWindow(QWidget& window) {
     window.show();
@@ -23,7 +25,12 @@ void CreateWindows() {
     new TFormKavelorn();
     // The other windows follow in the order the later ones rely on; each is
     // created here once and only shown and hidden from then on.
+    FormLoadCases();
+    FormUnits();
+    FormDrawingOptions();
+    FormTemperatuur();
     FormAbout();
+    FormHeader();
 }
 
 int RunProgram(int argc, char** argv) {
