@@ -8,6 +8,7 @@
 #include "platform/Guard.h"
 #include "platform/QtMessages.h"
 #include "ui/About.h"
+#include "ui/EuroCode.h"
 #include "ui/HelpWindow.h"
 #include "ui/Menu.h"
 
@@ -24,6 +25,7 @@ void CreateWindows() {
     // The other windows follow in the order the later ones rely on; each is
     // created here once and only shown and hidden from then on.
     FormAbout();
+    FormEuroCode();
 }
 
 int RunProgram(int argc, char** argv) {
