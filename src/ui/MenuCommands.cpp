@@ -31,6 +31,7 @@ const std::map<std::string, TFormKavelorn::THandler>& CommandBindings() {
         {"TemperatureClick", &TFormKavelorn::TemperatureClick},
         // Calculate
         {"CalculateClick", &TFormKavelorn::CalculateClick},
+        {"Eurocode3Click", &TFormKavelorn::Eurocode3Click},
         // Drawing
         {"RedrawClick", &TFormKavelorn::RedrawClick},
         {"DrawingOptionsClick", &TFormKavelorn::DrawingOptionsClick},

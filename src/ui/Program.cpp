@@ -9,6 +9,7 @@
 #include "platform/QtMessages.h"
 #include "ui/About.h"
 #include "ui/DrawingOptions.h"
+#include "ui/EuroCode.h"
 #include "ui/HelpWindow.h"
 #include "ui/Menu.h"
 #include "ui/SmallDialogs.h"
@@ -31,6 +32,7 @@ void CreateWindows() {
     FormTemperatuur();
     FormAbout();
     FormHeader();
+    FormEuroCode();
 }
 
 int RunProgram(int argc, char** argv) {
