@@ -18,6 +18,8 @@ const std::map<std::string, TFormKavelorn::THandler>& CommandBindings() {
         {"OpenLibraryClick", &TFormKavelorn::OpenLibraryClick},
         {"SaveLibrary1Click", &TFormKavelorn::SaveLibrary1Click},
         {"ExitClick", &TFormKavelorn::ExitClick},
+        // Structure
+        {"JointsClick", &TFormKavelorn::JointsClick},
         // Calculate
         {"CalculateClick", &TFormKavelorn::CalculateClick},
         // Drawing

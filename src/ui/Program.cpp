@@ -9,6 +9,7 @@
 #include "platform/QtMessages.h"
 #include "ui/About.h"
 #include "ui/HelpWindow.h"
+#include "ui/Knoopgeg.h"
 #include "ui/Menu.h"
 
 void ShowWindow(QWidget& window) {
@@ -23,6 +24,8 @@ void CreateWindows() {
     new TFormKavelorn();
     // The other windows follow in the order the later ones rely on; each is
     // created here once and only shown and hidden from then on.
+    FormKnoopgeg();
+    FormKnoopCopy();
     FormAbout();
 }
 
