@@ -22,6 +22,7 @@ const std::map<std::string, TFormKavelorn::THandler>& CommandBindings() {
         {"JointsClick", &TFormKavelorn::JointsClick},
         // Calculate
         {"CalculateClick", &TFormKavelorn::CalculateClick},
+        {"Eurocode3Click", &TFormKavelorn::Eurocode3Click},
         // Drawing
         {"RedrawClick", &TFormKavelorn::RedrawClick},
         // Help

@@ -8,6 +8,7 @@
 #include "platform/Guard.h"
 #include "platform/QtMessages.h"
 #include "ui/About.h"
+#include "ui/EuroCode.h"
 #include "ui/HelpWindow.h"
 #include "ui/Knoopgeg.h"
 #include "ui/Menu.h"
@@ -27,6 +28,7 @@ void CreateWindows() {
     FormKnoopgeg();
     FormKnoopCopy();
     FormAbout();
+    FormEuroCode();
 }
 
 int RunProgram(int argc, char** argv) {
