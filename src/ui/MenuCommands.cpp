@@ -19,6 +19,7 @@ const std::map<std::string, TFormKavelorn::THandler>& CommandBindings() {
         {"SaveLibrary1Click", &TFormKavelorn::SaveLibrary1Click},
         {"ExitClick", &TFormKavelorn::ExitClick},
         // Structure
+        {"JointsClick", &TFormKavelorn::JointsClick},
         {"N2DimensionsClick", &TFormKavelorn::N2DimensionsClick},
         {"N3DimensionsClick", &TFormKavelorn::N3DimensionsClick},
         {"Truss1Click", &TFormKavelorn::Truss1Click},

@@ -11,6 +11,7 @@
 #include "ui/DrawingOptions.h"
 #include "ui/EuroCode.h"
 #include "ui/HelpWindow.h"
+#include "ui/Knoopgeg.h"
 #include "ui/Menu.h"
 #include "ui/SmallDialogs.h"
 
@@ -26,6 +27,8 @@ void CreateWindows() {
     new TFormKavelorn();
     // The other windows follow in the order the later ones rely on; each is
     // created here once and only shown and hidden from then on.
+    FormKnoopgeg();
+    FormKnoopCopy();
     FormLoadCases();
     FormUnits();
     FormDrawingOptions();
