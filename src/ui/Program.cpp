@@ -8,10 +8,13 @@
 #include "platform/Guard.h"
 #include "platform/QtMessages.h"
 #include "ui/About.h"
+#include "ui/DrawingOptions.h"
 #include "ui/EuroCode.h"
 #include "ui/HelpWindow.h"
+#include "ui/Knoopgeg.h"
 #include "ui/Menu.h"
 #include "ui/ResultLists.h"
+#include "ui/SmallDialogs.h"
 
 void ShowWindow(QWidget& window) {
     window.show();
@@ -25,10 +28,17 @@ void CreateWindows() {
     new TFormKavelorn();
     // The other windows follow in the order the later ones rely on; each is
     // created here once and only shown and hidden from then on.
+    FormKnoopgeg();
     FormStaafKracht();
     FormReacties();
     FormKnoopVerpl();
+    FormKnoopCopy();
+    FormLoadCases();
+    FormUnits();
+    FormDrawingOptions();
+    FormTemperatuur();
     FormAbout();
+    FormHeader();
     FormEuroCode();
 }
 
