@@ -20,6 +20,7 @@ const std::map<std::string, TFormKavelorn::THandler>& CommandBindings() {
         {"ExitClick", &TFormKavelorn::ExitClick},
         // Structure
         {"JointsClick", &TFormKavelorn::JointsClick},
+        {"MembersClick", &TFormKavelorn::MembersClick},
         // Calculate
         {"CalculateClick", &TFormKavelorn::CalculateClick},
         {"Eurocode3Click", &TFormKavelorn::Eurocode3Click},

@@ -11,6 +11,9 @@
 #include "ui/EuroCode.h"
 #include "ui/HelpWindow.h"
 #include "ui/Knoopgeg.h"
+#include "ui/MaterialChange.h"
+#include "ui/SectionChange.h"
+#include "ui/StaafGeg.h"
 #include "ui/Menu.h"
 
 void ShowWindow(QWidget& window) {
@@ -26,7 +29,10 @@ void CreateWindows() {
     // The other windows follow in the order the later ones rely on; each is
     // created here once and only shown and hidden from then on.
     FormKnoopgeg();
+    FormStaafgeg();
     FormKnoopCopy();
+    FormSectionChange();
+    FormMaterialChange();
     FormAbout();
     FormEuroCode();
 }
