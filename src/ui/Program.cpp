@@ -8,6 +8,7 @@
 #include "platform/Guard.h"
 #include "platform/QtMessages.h"
 #include "ui/About.h"
+#include "ui/DrawingOptions.h"
 #include "ui/EuroCode.h"
 #include "ui/HelpWindow.h"
 #include "ui/Knoopgeg.h"
@@ -15,6 +16,8 @@
 #include "ui/SectionChange.h"
 #include "ui/StaafGeg.h"
 #include "ui/Menu.h"
+#include "ui/ResultLists.h"
+#include "ui/SmallDialogs.h"
 
 void ShowWindow(QWidget& window) {
     window.show();
@@ -30,10 +33,18 @@ void CreateWindows() {
     // created here once and only shown and hidden from then on.
     FormKnoopgeg();
     FormStaafgeg();
+    FormStaafKracht();
+    FormReacties();
+    FormKnoopVerpl();
     FormKnoopCopy();
+    FormLoadCases();
+    FormUnits();
+    FormDrawingOptions();
+    FormTemperatuur();
     FormSectionChange();
     FormMaterialChange();
     FormAbout();
+    FormHeader();
     FormEuroCode();
 }
 
