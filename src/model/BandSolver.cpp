@@ -41,28 +41,6 @@ void ReportNotStable(TStructuur& structure, bool& Ok) {
 
 namespace {
 
-// Per-trial tables that reset in O(1): an entry counts only when its stamp is
-// the current trial's, so n trials do not cost n * n.
-class TStampedTable {
-public:
-    explicit TStampedTable(std::size_t size) : entries_(size) {}
-    int64_t Get(std::size_t i) const {
-        const TEntry& e = entries_[i];
-        return e.Stamp == trial_ ? e.Value : 0;
-    }
-    void Set(std::size_t i, int64_t v) { entries_[i] = TEntry{trial_, v}; }
-    void NextTrial() { ++trial_; }
-
-private:
-    // Stamp and value side by side: one cache line per look-up.
-    struct TEntry {
-        int64_t Stamp = 0;
-        int64_t Value = 0;
-    };
-    std::vector<TEntry> entries_;
-    int64_t trial_ = 1;
-};
-
 int64_t Span(int64_t a, int64_t b) {
     return a > b ? a - b : b - a;
 }
@@ -104,7 +82,7 @@ std::size_t RenumberForBandwidth(TStructuur& structure, int32_t dof) {
     }
     for (std::size_t j = 1; j <= un + 1; ++j)
         first[j] += first[j - 1];
-    std::vector<int64_t> neighbours(first[un + 1]);
+    std::vector<int32_t> neighbours(first[un + 1]);
     {
         std::vector<std::size_t> fill(first.begin(), first.end() - 1);
         for (const TStaaf& member : structure.Members) {
@@ -114,41 +92,48 @@ std::size_t RenumberForBandwidth(TStructuur& structure, int32_t dof) {
             neighbours[fill[b]++] = member.Joint1;
         }
     }
-    auto degree = [&](int64_t j) {
-        return first[static_cast<std::size_t>(j) + 1] - first[static_cast<std::size_t>(j)];
-    };
-
     int64_t best = w0;
     int64_t lastDiff = 0; // carried from trial to trial
-    TStampedTable place(un + 1);
-    TStampedTable order(un + 2);
-    std::vector<int64_t> touched;
+    // Place of each joint in the current trial, tagged with the trial's start
+    // joint so that a trial starts with every place empty without clearing.
+    std::vector<uint64_t> placeTable(un + 1, 0);
+    // Order(p) for p <= Last is always written in the current trial, so no tag.
+    std::vector<int32_t> orderTable(un + 2, 0);
+    // Joints given a place in the trial: each at most once from a neighbour
+    // list and once more as a fresh start, so 2n + 1 entries suffice.
+    std::vector<int32_t> touchedTable(2 * un + 2, 0);
     std::vector<int64_t> bestPlace(un + 1, 0);
     std::vector<int64_t> bestTrial(un + 1, 0);
     int64_t takenTrial = 0;
+    // Raw views for the trial loop, the hot part of the renumbering.
+    uint64_t* __restrict place = placeTable.data();
+    int32_t* __restrict order = orderTable.data();
+    int32_t* __restrict touched = touchedTable.data();
+    const int32_t* __restrict adjacent = neighbours.data();
+    const std::size_t* __restrict begin = first.data();
 
     for (int64_t s = 1; s <= n; ++s) {
-        place.NextTrial();
-        order.NextTrial();
-        touched.clear();
+        std::size_t touchedCount = 0;
+        const uint64_t stamp = static_cast<uint64_t>(s) << 32;
         auto setPlace = [&](int64_t joint, int64_t p) {
-            place.Set(static_cast<std::size_t>(joint), p);
-            touched.push_back(joint);
+            place[joint] = stamp | static_cast<uint64_t>(p);
+            touched[touchedCount++] = static_cast<int32_t>(joint);
         };
         int64_t trialWidth = 0;
-        order.Set(1, s);
+        order[1] = static_cast<int32_t>(s);
         setPlace(s, 1);
         int64_t last = 1;
         int64_t k = 1;
         int64_t cur = s;
-        while (degree(cur) != 0 && last <= n) {
-            const std::size_t end = first[static_cast<std::size_t>(cur) + 1];
-            for (std::size_t e = first[static_cast<std::size_t>(cur)]; e < end; ++e) {
-                const int64_t nb = neighbours[e];
-                if (place.Get(static_cast<std::size_t>(nb)) != 0)
+        // Degree(cur) is the length of its neighbour list.
+        while (begin[cur + 1] != begin[cur] && last <= n) {
+            const std::size_t end = begin[cur + 1];
+            for (std::size_t e = begin[cur]; e < end; ++e) {
+                const int32_t nb = adjacent[e];
+                if ((place[nb] & ~uint64_t{0xffffffffu}) == stamp)
                     continue;
                 last = std::min(last + 1, n);
-                order.Set(static_cast<std::size_t>(last), nb);
+                order[last] = nb;
                 setPlace(nb, last);
                 lastDiff = Span(k, last);
                 if (lastDiff >= best)
@@ -160,11 +145,11 @@ std::size_t RenumberForBandwidth(TStructuur& structure, int32_t dof) {
             ++k;
             if (k > n)
                 break;
-            cur = order.Get(static_cast<std::size_t>(k));
+            cur = k <= last ? order[k] : 0;
             if (cur == 0) {
                 // The joints reachable from s are used up: joint k starts afresh.
                 cur = k;
-                order.Set(static_cast<std::size_t>(k), k);
+                order[k] = static_cast<int32_t>(k);
                 setPlace(k, k);
                 ++last;
             }
@@ -172,9 +157,10 @@ std::size_t RenumberForBandwidth(TStructuur& structure, int32_t dof) {
         if (lastDiff < best) {
             best = trialWidth;
             takenTrial = s;
-            for (int64_t j : touched) {
-                bestPlace[static_cast<std::size_t>(j)] = place.Get(static_cast<std::size_t>(j));
-                bestTrial[static_cast<std::size_t>(j)] = s;
+            for (std::size_t t = 0; t < touchedCount; ++t) {
+                const std::size_t j = static_cast<std::size_t>(touched[t]);
+                bestPlace[j] = static_cast<int64_t>(place[j] & 0xffffffffu);
+                bestTrial[j] = s;
             }
         }
     }

@@ -4,11 +4,12 @@
 
 #include "model/MemberAxes.h"
 #include "solvers/SolverPipeline.h"
+#include "solvers/TrussElement.h"
 #include "solvers/TrussLoads.h"
 
 namespace {
 
-class TPlaneTruss final : public TElementKind {
+class TPlaneTruss final : public TTrussElement<2> {
 public:
     TPlaneTruss() {
         Dof = 2;
@@ -16,17 +17,7 @@ public:
     }
 
     void AddOwnWeight(TSolveData& data, int m) const override {
-        const TProfiel* section = data.Sections[static_cast<std::size_t>(m)];
-        if (!section)
-            return;
-        TStaaf& member = data.Structure.Members[m];
-        const double h = -OwnWeightPerMetre(*section) * member.Length / 2;
-        data.Block(member.Joint1)[1] += h;
-        data.Block(member.Joint2)[1] += h;
-        member.EndForces[0] -= h * member.Cy;
-        member.EndForces[6] -= h * member.Cy;
-        member.EndForces[1] -= h * member.Cx;
-        member.EndForces[7] -= h * member.Cx;
+        AddHalfWeights(data, m, data.Structure.Members[m].Cx);
     }
 
     void AddMemberLoad(TSolveData& data, const TStaafbelast& load, double f) const override {
@@ -58,65 +49,12 @@ public:
         e[1] += ne * s + te * c;
     }
 
-    void AddTemperature(TSolveData& data, int m) const override {
-        const TProfiel* section = data.Sections[static_cast<std::size_t>(m)];
-        const TMateriaal* material = data.Materials[static_cast<std::size_t>(m)];
-        if (!section || !material)
-            return;
-        TStaaf& member = data.Structure.Members[m];
-        const double w = 1e-6 * material->Alpha * data.Structure.DeltaT * section->Ax * material->E;
-        double* b = data.Block(member.Joint1);
-        double* e = data.Block(member.Joint2);
-        b[0] -= w * member.Cx;
-        b[1] -= w * member.Cy;
-        e[0] += w * member.Cx;
-        e[1] += w * member.Cy;
-        member.EndForces[0] += w;
-        member.EndForces[6] -= w;
-    }
-
-    bool Stiffness(TSolveData& data, int m, double* ke) const override {
-        if (!data.Sections[static_cast<std::size_t>(m)] ||
-            !data.Materials[static_cast<std::size_t>(m)])
-            return false;
-        const double k = AxialStiffness(data, m);
-        const TStaaf& member = data.Structure.Members[m];
-        const double d[2] = {member.Cx, member.Cy};
-        for (int i = 0; i < 2; ++i)
-            for (int j = 0; j < 2; ++j) {
-                const double v = k * d[i] * d[j];
-                ke[i * 4 + j] = v;
-                ke[(i + 2) * 4 + j + 2] = v;
-                ke[i * 4 + j + 2] = -v;
-                ke[(i + 2) * 4 + j] = -v;
-            }
-        return true;
-    }
-
-    void AddEndForces(TSolveData& data, int m, const double* u) const override {
-        const double k = AxialStiffness(data, m);
-        TStaaf& member = data.Structure.Members[m];
-        const double delta = (u[2] - u[0]) * member.Cx + (u[3] - u[1]) * member.Cy;
-        member.EndForces[0] -= k * delta;
-        member.EndForces[6] += k * delta;
-    }
-
     void EndForcesToGlobal(const TSolveData& data, int m, int end, double* g) const override {
         const TStaaf& member = data.Structure.Members[m];
         const double fx = member.EndForces[end == 0 ? 0 : 6];
         const double fy = member.EndForces[end == 0 ? 1 : 7];
         g[0] = member.Cx * fx - member.Cy * fy;
         g[1] = member.Cy * fx + member.Cx * fy;
-    }
-
-private:
-    // EA / L in kN/m; 0 when the section or the material is not in the library.
-    static double AxialStiffness(const TSolveData& data, int m) {
-        const TProfiel* section = data.Sections[static_cast<std::size_t>(m)];
-        const TMateriaal* material = data.Materials[static_cast<std::size_t>(m)];
-        if (!section || !material)
-            return 0;
-        return section->Ax * material->E / data.Structure.Members[m].Length;
     }
 };
 

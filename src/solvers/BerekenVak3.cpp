@@ -4,11 +4,12 @@
 
 #include "model/MemberAxes.h"
 #include "solvers/SolverPipeline.h"
+#include "solvers/TrussElement.h"
 #include "solvers/TrussLoads.h"
 
 namespace {
 
-class TSpaceTruss final : public TElementKind {
+class TSpaceTruss final : public TTrussElement<3> {
 public:
     TSpaceTruss() {
         Dof = 3;
@@ -16,17 +17,7 @@ public:
     }
 
     void AddOwnWeight(TSolveData& data, int m) const override {
-        const TProfiel* section = data.Sections[static_cast<std::size_t>(m)];
-        if (!section)
-            return;
-        TStaaf& member = data.Structure.Members[m];
-        const double h = -OwnWeightPerMetre(*section) * member.Length / 2;
-        data.Block(member.Joint1)[1] += h;
-        data.Block(member.Joint2)[1] += h;
-        member.EndForces[0] -= h * member.Cy;
-        member.EndForces[6] -= h * member.Cy;
-        member.EndForces[1] -= h * member.Cxz;
-        member.EndForces[7] -= h * member.Cxz;
+        AddHalfWeights(data, m, data.Structure.Members[m].Cxz);
     }
 
     void AddMemberLoad(TSolveData& data, const TStaafbelast& load, double f) const override {
@@ -70,51 +61,6 @@ public:
         }
     }
 
-    void AddTemperature(TSolveData& data, int m) const override {
-        const TProfiel* section = data.Sections[static_cast<std::size_t>(m)];
-        const TMateriaal* material = data.Materials[static_cast<std::size_t>(m)];
-        if (!section || !material)
-            return;
-        TStaaf& member = data.Structure.Members[m];
-        const double w = 1e-6 * material->Alpha * data.Structure.DeltaT * section->Ax * material->E;
-        const double d[3] = {member.Cx, member.Cy, member.Cz};
-        double* b = data.Block(member.Joint1);
-        double* e = data.Block(member.Joint2);
-        for (int k = 0; k < 3; ++k) {
-            b[k] -= w * d[k];
-            e[k] += w * d[k];
-        }
-        member.EndForces[0] += w;
-        member.EndForces[6] -= w;
-    }
-
-    bool Stiffness(TSolveData& data, int m, double* ke) const override {
-        if (!data.Sections[static_cast<std::size_t>(m)] ||
-            !data.Materials[static_cast<std::size_t>(m)])
-            return false;
-        const double k = AxialStiffness(data, m);
-        const TStaaf& member = data.Structure.Members[m];
-        const double d[3] = {member.Cx, member.Cy, member.Cz};
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) {
-                const double v = k * d[i] * d[j];
-                ke[i * 6 + j] = v;
-                ke[(i + 3) * 6 + j + 3] = v;
-                ke[i * 6 + j + 3] = -v;
-                ke[(i + 3) * 6 + j] = -v;
-            }
-        return true;
-    }
-
-    void AddEndForces(TSolveData& data, int m, const double* u) const override {
-        const double k = AxialStiffness(data, m);
-        TStaaf& member = data.Structure.Members[m];
-        const double delta =
-            (u[3] - u[0]) * member.Cx + (u[4] - u[1]) * member.Cy + (u[5] - u[2]) * member.Cz;
-        member.EndForces[0] -= k * delta;
-        member.EndForces[6] += k * delta;
-    }
-
     void EndForcesToGlobal(const TSolveData& data, int m, int end, double* g) const override {
         const TStaaf& member = data.Structure.Members[m];
         const std::size_t at = end == 0 ? 0 : 6;
@@ -128,15 +74,6 @@ public:
         g[0] = member.Cx * fx - member.Cy * c1 * fy - c3 * fz;
         g[1] = member.Cy * fx + member.Cxz * fy;
         g[2] = member.Cz * fx - member.Cy * c3 * fy + c1 * fz;
-    }
-
-private:
-    static double AxialStiffness(const TSolveData& data, int m) {
-        const TProfiel* section = data.Sections[static_cast<std::size_t>(m)];
-        const TMateriaal* material = data.Materials[static_cast<std::size_t>(m)];
-        if (!section || !material)
-            return 0;
-        return section->Ax * material->E / data.Structure.Members[m].Length;
     }
 };
 

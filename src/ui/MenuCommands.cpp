@@ -18,10 +18,27 @@ const std::map<std::string, TFormKavelorn::THandler>& CommandBindings() {
         {"OpenLibraryClick", &TFormKavelorn::OpenLibraryClick},
         {"SaveLibrary1Click", &TFormKavelorn::SaveLibrary1Click},
         {"ExitClick", &TFormKavelorn::ExitClick},
+        // Structure
+        {"JointsClick", &TFormKavelorn::JointsClick},
+        {"N2DimensionsClick", &TFormKavelorn::N2DimensionsClick},
+        {"N3DimensionsClick", &TFormKavelorn::N3DimensionsClick},
+        {"Truss1Click", &TFormKavelorn::Truss1Click},
+        {"Frame1Click", &TFormKavelorn::Frame1Click},
+        {"UnitsClick", &TFormKavelorn::UnitsClick},
+        // Loads
+        {"LoadCombinationsClick", &TFormKavelorn::LoadCombinationsClick},
+        {"NeglectWeightClick", &TFormKavelorn::NeglectWeightClick},
+        {"CalculateWeightClick", &TFormKavelorn::CalculateWeightClick},
+        {"TemperatureClick", &TFormKavelorn::TemperatureClick},
         // Calculate
         {"CalculateClick", &TFormKavelorn::CalculateClick},
+        {"Eurocode3Click", &TFormKavelorn::Eurocode3Click},
         // Drawing
         {"RedrawClick", &TFormKavelorn::RedrawClick},
+        {"DrawingOptionsClick", &TFormKavelorn::DrawingOptionsClick},
+        // Print
+        {"Header1Click", &TFormKavelorn::Header1Click},
+        {"PrinterSetupClick", &TFormKavelorn::PrinterSetupClick},
         // Help
         {"HelpClick", &TFormKavelorn::HelpClick},
         {"AboutClick", &TFormKavelorn::AboutClick},

@@ -8,8 +8,12 @@
 #include "platform/Guard.h"
 #include "platform/QtMessages.h"
 #include "ui/About.h"
+#include "ui/DrawingOptions.h"
+#include "ui/EuroCode.h"
 #include "ui/HelpWindow.h"
+#include "ui/Knoopgeg.h"
 #include "ui/Menu.h"
+#include "ui/SmallDialogs.h"
 
 void ShowWindow(QWidget& window) {
     window.show();
@@ -23,7 +27,15 @@ void CreateWindows() {
     new TFormKavelorn();
     // The other windows follow in the order the later ones rely on; each is
     // created here once and only shown and hidden from then on.
+    FormKnoopgeg();
+    FormKnoopCopy();
+    FormLoadCases();
+    FormUnits();
+    FormDrawingOptions();
+    FormTemperatuur();
     FormAbout();
+    FormHeader();
+    FormEuroCode();
 }
 
 int RunProgram(int argc, char** argv) {

@@ -102,6 +102,104 @@ struct TBandSystem {
     }
 };
 
+// The renumbering written out plainly, step by step, with fresh tables for
+// every trial; then the fallback for a numbering that does not fit.
+std::size_t PlainRenumber(TStructuur& s, int dof) {
+    const int n = s.Joints.Count();
+    std::vector<std::vector<int>> neighbours(static_cast<std::size_t>(n) + 1);
+    int w0 = 0;
+    for (const TStaaf& m : s.Members) {
+        neighbours[static_cast<std::size_t>(m.Joint1)].push_back(m.Joint2);
+        neighbours[static_cast<std::size_t>(m.Joint2)].push_back(m.Joint1);
+        w0 = std::max(w0, std::abs(m.Joint1 - m.Joint2));
+    }
+    auto degree = [&](int j) { return neighbours[static_cast<std::size_t>(j)].size(); };
+    int best = w0, lastDiff = 0;
+    bool taken = false;
+    std::vector<int> seq(static_cast<std::size_t>(n) + 1, 0);
+    for (int start = 1; start <= n; ++start) {
+        std::vector<int> place(static_cast<std::size_t>(n) + 1, 0);
+        std::vector<int> order(static_cast<std::size_t>(n) + 2, 0);
+        int trialWidth = 0;
+        order[1] = start;
+        place[static_cast<std::size_t>(start)] = 1;
+        int last = 1, k = 1, cur = start;
+        while (degree(cur) != 0 && last <= n) {
+            for (int nb : neighbours[static_cast<std::size_t>(cur)]) {
+                if (place[static_cast<std::size_t>(nb)] != 0)
+                    continue;
+                last = std::min(last + 1, n);
+                order[static_cast<std::size_t>(last)] = nb;
+                place[static_cast<std::size_t>(nb)] = last;
+                lastDiff = std::abs(k - last);
+                if (lastDiff >= best)
+                    break;
+                trialWidth = std::max(trialWidth, lastDiff);
+            }
+            if (lastDiff >= best)
+                break;
+            if (++k > n)
+                break;
+            cur = order[static_cast<std::size_t>(k)];
+            if (cur == 0) {
+                cur = k;
+                order[static_cast<std::size_t>(k)] = k;
+                place[static_cast<std::size_t>(k)] = k;
+                ++last;
+            }
+        }
+        if (lastDiff < best) {
+            best = trialWidth;
+            seq = place;
+            taken = true;
+        }
+    }
+    if (!taken) {
+        best = w0;
+        for (int j = 1; j <= n; ++j)
+            seq[static_cast<std::size_t>(j)] = j;
+    }
+    for (int j = 1; j <= n; ++j)
+        s.Joints.Joint(j).Seq = seq[static_cast<std::size_t>(j)];
+    for (int j = 1; j <= n; ++j)
+        if (seq[static_cast<std::size_t>(j)] <= 0)
+            return 0;
+    std::vector<char> used(static_cast<std::size_t>(n) + 1, 0);
+    bool fits = true;
+    for (int j = 1; j <= n; ++j)
+        fits = fits && seq[static_cast<std::size_t>(j)] <= n && !used[static_cast<std::size_t>(seq[static_cast<std::size_t>(j)])]++;
+    for (const TStaaf& m : s.Members)
+        fits = fits && std::abs(seq[static_cast<std::size_t>(m.Joint1)] -
+                                seq[static_cast<std::size_t>(m.Joint2)]) <= best;
+    if (!fits) {
+        best = w0;
+        for (int j = 1; j <= n; ++j)
+            s.Joints.Joint(j).Seq = j;
+    }
+    return static_cast<std::size_t>(best + 1) * static_cast<std::size_t>(dof);
+}
+
+TEST(RenumberForBandwidth, AgreesWithThePlainStepsOnRandomStructures) {
+    std::srand(11);
+    for (int trial = 0; trial < 3000; ++trial) {
+        const int joints = 1 + std::rand() % 40;
+        const int members = std::rand() % (2 * joints + 1);
+        std::vector<std::pair<int, int>> list;
+        for (int m = 0; m < members; ++m) {
+            const int a = 1 + std::rand() % joints;
+            // Mostly near neighbours, as in real structures, now and then anything.
+            int b = std::rand() % 4 == 0 ? 1 + std::rand() % joints
+                                         : std::clamp(a + std::rand() % 7 - 3, 1, joints);
+            list.emplace_back(a, b);
+        }
+        TStructuur fast = Connected(joints, list);
+        TStructuur plain = Connected(joints, list);
+        SCOPED_TRACE(trial);
+        ASSERT_EQ(RenumberForBandwidth(fast, 3), PlainRenumber(plain, 3));
+        ASSERT_EQ(Seqs(fast), Seqs(plain));
+    }
+}
+
 TEST(SolveBand, SmallSystems) {
     struct Case {
         const char* name;

@@ -298,11 +298,11 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirShortcutsAndOnlyBuiltCommandsAreEnabled
         {"SaveClick", "&Save", "F2", true},
         {"ExitClick", "&Exit", "", true},
         {"RedrawClick", "Redraw", "Ctrl+D", true},
-        {"DrawingOptionsClick", "&Options", "", false},
+        {"DrawingOptionsClick", "&Options", "", true},
         {"CalculateClick", "&Calculate", "", true},
         {"voldoet", "Member &Stresses", "", false},
         {"MemberDesignClick", "&Member Design ", "", false},
-        {"Header1Click", "Header", "", false},
+        {"Header1Click", "Header", "", true},
         {"HelpClick", "&Help", "F1", true},
         {"AboutClick", "&About", "", true},
     };

@@ -88,9 +88,14 @@ bool TRecordingDialogs::SaveFile(const TFileDialogSettings& settings, std::strin
     return AnswerFile("save", settings, chosen);
 }
 
-bool TRecordingDialogs::ChooseColor(TColor&) {
+bool TRecordingDialogs::ChooseColor(TColor& color) {
     Record("color", "");
-    return false;
+    ColorShown.push_back(color);
+    if (ColorAnswers.empty())
+        return false;
+    color = ColorAnswers.front();
+    ColorAnswers.pop_front();
+    return true;
 }
 
 bool TRecordingDialogs::Print(int& copies) {

@@ -33,6 +33,10 @@ public:
     bool DefaultYesNo = false;
     // File dialogs: empty name means Cancel.
     std::deque<std::string> FileAnswers;
+    // Colour dialog: the colour chosen, or none for Cancel; the colour it was
+    // opened with is recorded as ColorShown.
+    std::deque<TColor> ColorAnswers;
+    std::vector<TColor> ColorShown;
     bool PrintConfirmed = true;
     int PrintCopies = 1;
     std::vector<std::string> PrintedLines;
