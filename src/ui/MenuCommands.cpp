@@ -33,6 +33,9 @@ const std::map<std::string, TFormKavelorn::THandler>& CommandBindings() {
         // Calculate
         {"CalculateClick", &TFormKavelorn::CalculateClick},
         {"Eurocode3Click", &TFormKavelorn::Eurocode3Click},
+        {"JointDisplacementsClick", &TFormKavelorn::JointDisplacementsClick},
+        {"MemberForcesClick", &TFormKavelorn::MemberForcesClick},
+        {"ReactionsClick", &TFormKavelorn::ReactionsClick},
         // Drawing
         {"RedrawClick", &TFormKavelorn::RedrawClick},
         {"DrawingOptionsClick", &TFormKavelorn::DrawingOptionsClick},

@@ -13,6 +13,7 @@
 #include "ui/HelpWindow.h"
 #include "ui/Knoopgeg.h"
 #include "ui/Menu.h"
+#include "ui/ResultLists.h"
 #include "ui/SmallDialogs.h"
 
 void ShowWindow(QWidget& window) {
@@ -28,6 +29,9 @@ void CreateWindows() {
     // The other windows follow in the order the later ones rely on; each is
     // created here once and only shown and hidden from then on.
     FormKnoopgeg();
+    FormStaafKracht();
+    FormReacties();
+    FormKnoopVerpl();
     FormKnoopCopy();
     FormLoadCases();
     FormUnits();

@@ -49,12 +49,12 @@ protected:
         lib.UnitSystem = 1;
         lib.DesignMethod = 2;
         // Table values of three IPE sections.
-        lib.Sections.Add(Ipe("IPE 100", 10.3, 1.2, 15.9, 171, 34.2, 5.79, 39.4, 100, 55, 4.1, 5.7,
-                             7, 8.1));
-        lib.Sections.Add(Ipe("IPE 200", 28.5, 6.98, 142, 1943, 194, 28.5, 221, 200, 100, 5.6,
-                             8.5, 12, 22.4));
-        lib.Sections.Add(Ipe("IPE 300", 53.8, 20.1, 603.8, 8356, 557, 80.5, 628, 300, 150, 7.1,
-                             10.7, 15, 42.2));
+        lib.Sections.Add(
+            Ipe("IPE 100", 10.3, 1.2, 15.9, 171, 34.2, 5.79, 39.4, 100, 55, 4.1, 5.7, 7, 8.1));
+        lib.Sections.Add(
+            Ipe("IPE 200", 28.5, 6.98, 142, 1943, 194, 28.5, 221, 200, 100, 5.6, 8.5, 12, 22.4));
+        lib.Sections.Add(
+            Ipe("IPE 300", 53.8, 20.1, 603.8, 8356, 557, 80.5, 628, 300, 150, 7.1, 10.7, 15, 42.2));
         lib.Materials.Add(checktest::Steel(235, "S235"));
         lib.Saved = true;
         Beam(Structure());
