@@ -41,7 +41,10 @@ const std::map<std::string, TFormKavelorn::THandler>& CommandBindings() {
         {"DrawingOptionsClick", &TFormKavelorn::DrawingOptionsClick},
         // Print
         {"Header1Click", &TFormKavelorn::Header1Click},
+        {"PrintStructuralDataClick", &TFormKavelorn::PrintStructuralDataClick},
+        {"PrintDrawingClick", &TFormKavelorn::PrintDrawingClick},
         {"PrinterSetupClick", &TFormKavelorn::PrinterSetupClick},
+        {"ToolButtonPrintClick", &TFormKavelorn::ToolButtonPrintClick},
         // Help
         {"HelpClick", &TFormKavelorn::HelpClick},
         {"AboutClick", &TFormKavelorn::AboutClick},

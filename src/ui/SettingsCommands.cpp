@@ -4,7 +4,6 @@
 #include <QMenu>
 
 #include "model/Kern.h"
-#include "platform/Dialogs.h"
 #include "ui/DrawingOptions.h"
 #include "ui/HelpContext.h"
 #include "ui/Menu.h"
@@ -101,8 +100,4 @@ void TFormKavelorn::DrawingOptionsClick() {
 // The header dialog has no help number of its own.
 void TFormKavelorn::Header1Click() {
     ShowWindow(FormHeader());
-}
-
-void TFormKavelorn::PrinterSetupClick() {
-    Dialogs().PrinterSetup();
 }

@@ -348,7 +348,7 @@ TEST_F(MainWindowTest, ToolBarButtonsInOrderWithTheirHints) {
         {"ButtonRotateUp", "Rotate Up", false},
         {"ButtonRotateDown", "Rotate Down", false},
         {"-", "", false},
-        {"ToolButtonPrint", "Print", false},
+        {"ToolButtonPrint", "Print", true},
         {"ToolButtonCalcolator", "Calculate", false},
         {"-", "", false},
         {"ButtonHelp", "Help", true},

@@ -140,9 +140,4 @@ TEST_F(SettingsCommands, TemperatureKeepsItsMarkWhenItsDialogOpens) {
     EXPECT_TRUE(window->MenuItem("TemperatureClick")->isChecked());
 }
 
-TEST_F(SettingsCommands, PrinterSetupShowsTheSetupDialog) {
-    ASSERT_TRUE(window->Run("PrinterSetupClick"));
-    EXPECT_EQ(dialogs.Kinds(), std::vector<std::string>{"printersetup"});
-}
-
 } // namespace

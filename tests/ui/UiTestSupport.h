@@ -40,6 +40,10 @@ public:
     bool PrintConfirmed = true;
     int PrintCopies = 1;
     std::vector<std::string> PrintedLines;
+    // For each text print job closed, the count of PrintedLines at its close.
+    std::vector<std::size_t> PrintedJobs;
+    // Lines the text printer takes before it fails; -1: it never fails.
+    int FailAfterLines = -1;
     std::vector<QImage> PrintedImages;
 
     TRecordingDialogs() { SetDialogs(this); }
