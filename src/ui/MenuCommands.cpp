@@ -20,6 +20,7 @@ const std::map<std::string, TFormKavelorn::THandler>& CommandBindings() {
         {"ExitClick", &TFormKavelorn::ExitClick},
         // Structure
         {"JointsClick", &TFormKavelorn::JointsClick},
+        {"MembersClick", &TFormKavelorn::MembersClick},
         {"N2DimensionsClick", &TFormKavelorn::N2DimensionsClick},
         {"N3DimensionsClick", &TFormKavelorn::N3DimensionsClick},
         {"Truss1Click", &TFormKavelorn::Truss1Click},

@@ -12,6 +12,9 @@
 #include "ui/EuroCode.h"
 #include "ui/HelpWindow.h"
 #include "ui/Knoopgeg.h"
+#include "ui/MaterialChange.h"
+#include "ui/SectionChange.h"
+#include "ui/StaafGeg.h"
 #include "ui/Menu.h"
 #include "ui/ResultLists.h"
 #include "ui/SmallDialogs.h"
@@ -29,6 +32,7 @@ void CreateWindows() {
     // The other windows follow in the order the later ones rely on; each is
     // created here once and only shown and hidden from then on.
     FormKnoopgeg();
+    FormStaafgeg();
     FormStaafKracht();
     FormReacties();
     FormKnoopVerpl();
@@ -37,6 +41,8 @@ void CreateWindows() {
     FormUnits();
     FormDrawingOptions();
     FormTemperatuur();
+    FormSectionChange();
+    FormMaterialChange();
     FormAbout();
     FormHeader();
     FormEuroCode();
