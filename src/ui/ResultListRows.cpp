@@ -6,33 +6,7 @@
 #include "model/Kern.h"
 #include "model/NumberText.h"
 #include "model/Units.h"
-
-const std::string& TResultRows::Cell(int row, int column) const {
-    static const std::string empty;
-    const TResultCells& cells = rows_.at(static_cast<std::size_t>(row));
-    return column >= 0 && column < static_cast<int>(cells.size())
-               ? cells[static_cast<std::size_t>(column)]
-               : empty;
-}
-
-int TResultRows::Position(const std::string& key) const {
-    const auto at = std::upper_bound(
-        rows_.begin(), rows_.end(), key,
-        [](const std::string& k, const TResultCells& row) { return k < row.front(); });
-    return static_cast<int>(at - rows_.begin());
-}
-
-void TResultRows::Insert(int row, TResultCells cells) {
-    cells.resize(static_cast<std::size_t>(columns_));
-    rows_.insert(rows_.begin() + row, std::move(cells));
-}
-
-int TResultRows::AddRow(TResultCells cells) {
-    cells.resize(static_cast<std::size_t>(columns_));
-    const int row = Position(cells.front());
-    Insert(row, std::move(cells));
-    return row;
-}
+#include "ui/GridRows.h"
 
 namespace {
 
@@ -77,13 +51,6 @@ std::string WeightText(double kg, int unitSystem) {
     return FormatFixed(10, 2, WeightToDisplayUnits(kg, unitSystem));
 }
 
-std::string NumberText8(int32_t n) {
-    std::string s = std::to_string(n);
-    if (s.size() < 8)
-        s.insert(0, 8 - s.size(), ' ');
-    return s;
-}
-
 std::string ListForceUnits(int unitSystem) {
     return IsImperial(unitSystem) ? "[Kip]" : IsKg(unitSystem) ? "[kg]" : "[kN]";
 }
@@ -94,14 +61,14 @@ std::string ListDisplacementUnits(int unitSystem) {
     return IsImperial(unitSystem) ? "[in]" : "[mm]";
 }
 
-void MemberForceRows(const TStructuur& s, int us, TResultRowSink& rows) {
+void MemberForceRows(const TStructuur& s, int us, TGridRows& rows) {
     const bool space = s.Is3D, frame = s.IsFrame;
     // Cells 2..7 from the end forces of one end (0 begin, 6 end).
     auto row = [&](const TStaaf& m, int32_t joint, std::size_t at) {
-        TResultCells cells(MemberForceColumns);
+        std::vector<std::string> cells(MemberForceColumns);
         const auto& f = m.EndForces;
-        cells[0] = NumberText8(m.Number);
-        cells[1] = NumberText8(joint);
+        cells[0] = KeyText(m.Number);
+        cells[1] = KeyText(joint);
         cells[2] = MemberForceText(f[at + 0], us);
         cells[3] = MemberForceText(f[at + 1], us);
         if (space)
@@ -112,7 +79,7 @@ void MemberForceRows(const TStructuur& s, int us, TResultRowSink& rows) {
         }
         if (frame)
             cells[7] = MemberMomentText(f[at + 5], us);
-        rows.AddRow(std::move(cells));
+        rows.Add(std::move(cells));
     };
     for (const TStaaf& m : s.Members) {
         if (frame)
@@ -121,12 +88,12 @@ void MemberForceRows(const TStructuur& s, int us, TResultRowSink& rows) {
     }
 }
 
-void ReactionRows(const TStructuur& s, int us, TResultRowSink& rows) {
+void ReactionRows(const TStructuur& s, int us, TGridRows& rows) {
     const bool space = s.Is3D, frame = s.IsFrame;
     for (const TSteun& st : s.Supports) {
-        TResultCells cells(ReactionColumns);
+        std::vector<std::string> cells(ReactionColumns);
         const auto& r = st.Reactions;
-        cells[0] = NumberText8(st.Joint);
+        cells[0] = KeyText(st.Joint);
         cells[1] = ReactionForceText(r[0], us);
         cells[2] = ReactionForceText(r[1], us);
         if (space)
@@ -137,11 +104,11 @@ void ReactionRows(const TStructuur& s, int us, TResultRowSink& rows) {
         }
         if (frame)
             cells[6] = ReactionMomentText(r[5], us);
-        rows.AddRow(std::move(cells));
+        rows.Add(std::move(cells));
     }
 }
 
-void DisplacementRows(const TStructuur& s, int us, TResultRowSink& rows) {
+void DisplacementRows(const TStructuur& s, int us, TGridRows& rows) {
     // Per structure type: unknowns per joint, and the column of each (1..3
     // translations, 4..6 rotations).
     std::vector<int> columns;
@@ -151,8 +118,8 @@ void DisplacementRows(const TStructuur& s, int us, TResultRowSink& rows) {
         columns = s.Is3D ? std::vector<int>{1, 2, 3, 4, 5, 6} : std::vector<int>{1, 2, 6};
     const int d = static_cast<int>(columns.size());
     for (int32_t n = 1; n <= s.Joints.Count(); ++n) {
-        TResultCells cells(DisplacementColumns);
-        cells[0] = NumberText8(n);
+        std::vector<std::string> cells(DisplacementColumns);
+        cells[0] = KeyText(n);
         const int32_t seq = s.Joints.SeqOf(n);
         for (int k = 0; k < d; ++k) {
             // A joint outside the numbering has no place in the results: its
@@ -164,6 +131,6 @@ void DisplacementRows(const TStructuur& s, int us, TResultRowSink& rows) {
             const int c = columns[static_cast<std::size_t>(k)];
             cells[static_cast<std::size_t>(c)] = c <= 3 ? DisplacementText(v, us) : RotationText(v);
         }
-        rows.AddRow(std::move(cells));
+        rows.Add(std::move(cells));
     }
 }

@@ -10,45 +10,12 @@
 #include <QTimer>
 
 #include "platform/Ansi.h"
-
-TResultListModel::TResultListModel(int columns, QObject* parent)
-    : QAbstractTableModel(parent), rows_(columns) {}
-
-int TResultListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : rows_.RowCount();
-}
-
-int TResultListModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : rows_.ColumnCount();
-}
-
-QVariant TResultListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rows_.RowCount())
-        return {};
-    if (role == Qt::DisplayRole)
-        return FromAnsi(rows_.Cell(index.row(), index.column()));
-    return {};
-}
-
-int TResultListModel::AddRow(TResultCells cells) {
-    cells.resize(static_cast<std::size_t>(rows_.ColumnCount()));
-    const int row = rows_.Position(cells.front());
-    beginInsertRows({}, row, row);
-    rows_.Insert(row, std::move(cells));
-    endInsertRows();
-    return row;
-}
-
-void TResultListModel::Clear() {
-    beginResetModel();
-    rows_.Clear();
-    endResetModel();
-}
+#include "ui/GridWindow.h"
 
 TResultColumns::TResultColumns(const std::vector<TResultColumn>& columns,
                                const std::vector<TResultGroup>& groups, bool multiSelect,
                                QWidget* parent)
-    : QWidget(parent), model_(new TResultListModel(static_cast<int>(columns.size()), this)),
+    : QWidget(parent), rows_(static_cast<int>(columns.size())), model_(new TGridModel(rows_, this)),
       timer_(new QTimer(this)) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -109,7 +76,7 @@ QLabel* TResultColumns::UnitLabel(const char* name) const {
 }
 
 void TResultColumns::Clear() {
-    model_->Clear();
+    rows_.Clear();
 }
 
 int TResultColumns::TopIndex(int column) const {

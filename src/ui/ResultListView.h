@@ -1,36 +1,18 @@
-// The display half of a table on Qt, for the result lists: one list view per
-// column on one shared model of the rows, the key column sorted and carrying
-// the only scroll bar, and a 100 ms timer that scrolls the value columns with
-// it. The data-entry grid can take its place once it serves read-only lists.
+// The display half of a table on Qt, for the result lists: the rows and model
+// of the data-entry grid shown by one list view per column, the key column
+// sorted and carrying the only scroll bar, and a 100 ms timer that scrolls the
+// value columns with it. No edit line: the lists are read-only.
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QWidget>
 #include <vector>
 
-#include "ui/ResultListRows.h"
+#include "ui/GridRows.h"
 
 class QLabel;
+class TGridModel;
 class QListView;
 class QTimer;
-
-// The rows as a Qt model, one model column per list column.
-class TResultListModel final : public QAbstractTableModel, public TResultRowSink {
-    Q_OBJECT
-public:
-    TResultListModel(int columns, QObject* parent = nullptr);
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-
-    int AddRow(TResultCells cells) override;
-    void Clear();
-    const TResultRows& Rows() const { return rows_; }
-
-private:
-    TResultRows rows_;
-};
 
 struct TResultColumn {
     const char* Caption;
@@ -53,8 +35,9 @@ public:
                    const std::vector<TResultGroup>& groups, bool multiSelect,
                    QWidget* parent = nullptr);
 
-    TResultListModel& Model() { return *model_; }
-    const TResultRows& Rows() const { return model_->Rows(); }
+    TGridRows& Rows() { return rows_; }
+    const TGridRows& Rows() const { return rows_; }
+    TGridModel& Model() const { return *model_; }
     QListView* List(int column) const { return lists_[static_cast<std::size_t>(column)]; }
     QListView* KeyList() const { return List(0); }
     // The unit label of a group, by its name; null when there is none.
@@ -71,7 +54,8 @@ public:
     int SelectedRow() const;
 
 private:
-    TResultListModel* model_;
+    TGridRows rows_;
+    TGridModel* model_;
     std::vector<QListView*> lists_;
     std::vector<QLabel*> units_;
     QTimer* timer_;

@@ -195,7 +195,7 @@ void TFormStaafKracht::ShowStaaf(int32_t n) {
 }
 
 void TFormStaafKracht::Krachtennaarlist() {
-    MemberForceRows(Structure(), Library().UnitSystem, Columns->Model());
+    MemberForceRows(Structure(), Library().UnitSystem, Columns->Rows());
 }
 
 void TFormStaafKracht::ShowSelected() {
@@ -241,7 +241,7 @@ void TFormReacties::FormShow() {
 }
 
 void TFormReacties::Reactiesnaarlist() {
-    ReactionRows(Structure(), Library().UnitSystem, Columns->Model());
+    ReactionRows(Structure(), Library().UnitSystem, Columns->Rows());
 }
 
 // ---- joint displacements
@@ -268,7 +268,7 @@ void TFormKnoopVerpl::FormShow() {
 }
 
 void TFormKnoopVerpl::KnoopVerplnaarlist() {
-    DisplacementRows(Structure(), Library().UnitSystem, Columns->Model());
+    DisplacementRows(Structure(), Library().UnitSystem, Columns->Rows());
 }
 
 TFormStaafKracht& FormStaafKracht() {

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "ui/ResultListRows.h"
 #include "ui/ResultListView.h"
 
 class QComboBox;

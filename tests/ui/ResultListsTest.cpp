@@ -12,6 +12,7 @@
 #include "CommandFixture.h"
 #include "model/NumberText.h"
 #include "platform/Ansi.h"
+#include "ui/GridWindow.h"
 #include "ui/ResultLists.h"
 
 namespace {
@@ -46,8 +47,6 @@ TEST(ResultListTexts, ConvertByUnitSystem) {
         SCOPED_TRACE(c.What);
         EXPECT_EQ(c.Text, c.Expected);
     }
-    EXPECT_EQ(NumberText8(7), "       7");
-    EXPECT_EQ(NumberText8(123456789), "123456789");
     for (int us : {1, 2, 3, 4, 5, 6}) {
         SCOPED_TRACE(us);
         const bool kip = us == 3 || us == 4, kg = us == 5 || us == 6;
@@ -55,18 +54,6 @@ TEST(ResultListTexts, ConvertByUnitSystem) {
         EXPECT_EQ(ListMomentUnits(us), kip ? "[Kip-ft]" : kg ? "[kgm]" : "[kNm]");
         EXPECT_EQ(ListDisplacementUnits(us), kip ? "[in]" : "[mm]");
     }
-}
-
-TEST(ResultListRowsTest, RowsLandInKeyOrderAndEqualKeysKeepTheirOrder) {
-    TResultRows rows(2);
-    EXPECT_EQ(rows.AddRow({NumberText8(7), "a"}), 0);
-    EXPECT_EQ(rows.AddRow({NumberText8(2), "b"}), 0);
-    EXPECT_EQ(rows.AddRow({NumberText8(10), "c"}), 2);
-    EXPECT_EQ(rows.AddRow({NumberText8(7), "d"}), 2);
-    const char* order[] = {"b", "a", "d", "c"};
-    ASSERT_EQ(rows.RowCount(), 4);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(rows.Cell(i, 1), order[i]);
 }
 
 // ---- the windows
@@ -143,8 +130,8 @@ TEST_F(ResultListsTest, PlaneTrussMemberForcesOneRowPerMemberWithTheEndForces) {
     const double endFx[] = {0, -27.5, 12.5};
     for (int r = 0; r < 3; ++r) {
         SCOPED_TRACE(r);
-        EXPECT_EQ(Cell(w, r, 0), NumberText8(r + 1));
-        EXPECT_EQ(Cell(w, r, 1), NumberText8(endJoints[r]));
+        EXPECT_EQ(Cell(w, r, 0), KeyText(r + 1));
+        EXPECT_EQ(Cell(w, r, 1), KeyText(endJoints[r]));
         EXPECT_NEAR(Value(w, r, 2), endFx[r], 1e-3);
         EXPECT_NEAR(Value(w, r, 3), 0, 1e-3);
         EXPECT_EQ(Cell(w, r, 2).size(), 10u);
@@ -154,8 +141,7 @@ TEST_F(ResultListsTest, PlaneTrussMemberForcesOneRowPerMemberWithTheEndForces) {
     EXPECT_EQ(Cell(w, 1, 2), "   -27.500");
     EXPECT_EQ(Cell(w, 2, 2), "    12.500");
     // The views show the rows of the model side by side.
-    EXPECT_EQ(Shown(w, 0),
-              (std::vector<std::string>{NumberText8(1), NumberText8(2), NumberText8(3)}));
+    EXPECT_EQ(Shown(w, 0), (std::vector<std::string>{KeyText(1), KeyText(2), KeyText(3)}));
     EXPECT_EQ(Shown(w, 2)[1], "   -27.500");
 
     // Member 1 in the fields; its weight 4 m x 100 kg/m, the total 12 m x 100.
@@ -202,8 +188,8 @@ TEST_F(ResultListsTest, PlaneFrameHasABeginAndAnEndRowPerMember) {
     ASSERT_EQ(RowCount(w), 2);
     // Begin: the support holds the member up with 10 kN and 20 kNm; end: the
     // joint passes the load down.
-    EXPECT_EQ(Cell(w, 0, 1), NumberText8(1));
-    EXPECT_EQ(Cell(w, 1, 1), NumberText8(2));
+    EXPECT_EQ(Cell(w, 0, 1), KeyText(1));
+    EXPECT_EQ(Cell(w, 1, 1), KeyText(2));
     EXPECT_NEAR(Value(w, 0, 2), 0, 1e-3);
     EXPECT_NEAR(Value(w, 0, 3), 10, 1e-3);
     EXPECT_NEAR(Value(w, 0, 7), 20, 1e-3);
@@ -239,8 +225,8 @@ TEST_F(ResultListsTest, SpaceFrameFillsAllSixColumnsBeginRowFirst) {
     const int joints[] = {1, 2, 2, 3};
     for (int r = 0; r < 4; ++r) {
         SCOPED_TRACE(r);
-        EXPECT_EQ(Cell(w, r, 0), NumberText8(keys[r]));
-        EXPECT_EQ(Cell(w, r, 1), NumberText8(joints[r]));
+        EXPECT_EQ(Cell(w, r, 0), KeyText(keys[r]));
+        EXPECT_EQ(Cell(w, r, 1), KeyText(joints[r]));
         for (int c = 2; c < 8; ++c)
             EXPECT_NE(Cell(w, r, c), "");
     }
@@ -259,10 +245,10 @@ TEST_F(ResultListsTest, ReactionsInJointOrderByEquilibrium) {
     // Load (10, -20) at (4, 3): Fx1 = -10; moments about joint 1:
     // 4 Fy2 = 3 x 10 + 4 x 20, Fy2 = 27.5; Fy1 = 20 - 27.5 = -7.5.
     ASSERT_EQ(RowCount(w), 2);
-    EXPECT_EQ(Cell(w, 0, 0), NumberText8(1));
+    EXPECT_EQ(Cell(w, 0, 0), KeyText(1));
     EXPECT_EQ(Cell(w, 0, 1), "       -10.000");
     EXPECT_EQ(Cell(w, 0, 2), "        -7.500");
-    EXPECT_EQ(Cell(w, 1, 0), NumberText8(2));
+    EXPECT_EQ(Cell(w, 1, 0), KeyText(2));
     EXPECT_NEAR(Value(w, 1, 1), 0, 1e-9);
     EXPECT_EQ(Cell(w, 1, 2), "        27.500");
     for (int r = 0; r < 2; ++r)
@@ -297,7 +283,7 @@ TEST_F(ResultListsTest, JointDisplacementsFromTheElongationOfTheMembers) {
     const double dx[] = {0, 0, 0.6666667}, dy[] = {0, 0, -0.3928571};
     for (int r = 0; r < 3; ++r) {
         SCOPED_TRACE(r);
-        EXPECT_EQ(Cell(w, r, 0), NumberText8(r + 1));
+        EXPECT_EQ(Cell(w, r, 0), KeyText(r + 1));
         EXPECT_EQ(Cell(w, r, 1).size(), 15u);
         EXPECT_NEAR(Value(w, r, 1), dx[r], 6e-4);
         EXPECT_NEAR(Value(w, r, 2), dy[r], 6e-4);
