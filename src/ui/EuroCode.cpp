@@ -333,8 +333,10 @@ void TFormEuroCode::Calculate() {
     TStaaf& member = s.Members[n - 1];
 
     // The section of the combo box, not necessarily the member's own.
-    const std::string sectionName =
-        ComboProfiel->currentIndex() < 0 ? std::string() : ToAnsi(ComboProfiel->currentText());
+    // Nothing selected: the member's own section is not in the library.
+    const std::string sectionName = ComboProfiel->currentIndex() < 0
+                                        ? member.SectionName.str()
+                                        : ToAnsi(ComboProfiel->currentText());
     const TProfiel* section = lib.Sections.Find(sectionName);
     const TMateriaal* material = lib.Materials.Find(member.MaterialName.str());
     if (section == nullptr || material == nullptr) {

@@ -46,6 +46,7 @@ const std::map<std::string, TFormKavelorn::THandler>& CommandBindings() {
         {"PrintDrawingClick", &TFormKavelorn::PrintDrawingClick},
         {"PrinterSetupClick", &TFormKavelorn::PrinterSetupClick},
         {"ToolButtonPrintClick", &TFormKavelorn::ToolButtonPrintClick},
+        {"ToolButtonCalcolatorClick", &TFormKavelorn::ToolButtonCalcolatorClick},
         // Help
         {"HelpClick", &TFormKavelorn::HelpClick},
         {"AboutClick", &TFormKavelorn::AboutClick},

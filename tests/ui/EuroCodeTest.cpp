@@ -1,5 +1,6 @@
 // The detailed design window: the justification of one member as the check
 // writes it, a trial with another section, keeping it, and printing.
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +165,11 @@ TEST_F(EuroCodeTest, OpensAfterCalculatingAndShowsTheJustificationOfTheFirstMemb
                               form().LabelUnitsVerpl, form().LabelUnitslengte};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(Text(labels[i]), captions[i]);
+
+    dialogs.Calls.clear();
+    form().ButtonHelpClick();
+    ASSERT_EQ(dialogs.Kinds(), std::vector<std::string>{"help"});
+    EXPECT_EQ(dialogs.Calls[0].Context, 509);
 }
 
 TEST_F(EuroCodeTest, AnotherSectionIsCheckedWithoutChangingTheModelUntilItIsKept) {
@@ -322,6 +328,37 @@ TEST_F(EuroCodeTest, MissingMaterialIsNamedInsteadOfChecked) {
     form().ButtonCalculateClick();
     EXPECT_EQ(dialogs.Texts("info"), std::vector<std::string>{"Material not found: S235"});
     EXPECT_TRUE(form().MemoLines().empty());
+}
+
+TEST_F(EuroCodeTest, MissingSectionOfTheMemberIsNamed) {
+    Open();
+    Structure().Members.Member(2).SectionName = "HEB 300";
+    dialogs.Calls.clear();
+    form().showstaaf(2);
+    EXPECT_EQ(dialogs.Texts("info"), std::vector<std::string>{"Section not found: HEB 300"});
+    EXPECT_TRUE(form().MemoLines().empty());
+}
+
+TEST_F(EuroCodeTest, LeavingTheFieldsChecksAgain) {
+    Open();
+    form().activateWindow();
+    QApplication::processEvents();
+    form().EditStaafnr->setFocus();
+    QApplication::processEvents();
+    if (!form().EditStaafnr->hasFocus())
+        GTEST_SKIP() << "no keyboard focus on this platform";
+    // Leaving the number field shows the member typed in it.
+    form().EditStaafnr->setText("2");
+    form().ComboProfiel->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(Text(form().EditJ1), "2");
+    EXPECT_EQ(form().MemoLines().front().rfind("Member: 2  Cross-section: IPE 300", 0), 0u);
+    // Leaving the section box checks with the section chosen in it.
+    Choose(form().ComboProfiel, "IPE 200");
+    form().ComboDesignMethod->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(form().MemoLines().front().rfind("Member: 2  Cross-section: IPE 200", 0), 0u);
+    EXPECT_EQ(Structure().Members.Member(2).SectionName.str(), "IPE 300");
 }
 
 } // namespace

@@ -349,7 +349,7 @@ TEST_F(MainWindowTest, ToolBarButtonsInOrderWithTheirHints) {
         {"ButtonRotateDown", "Rotate Down", false},
         {"-", "", false},
         {"ToolButtonPrint", "Print", true},
-        {"ToolButtonCalcolator", "Calculate", false},
+        {"ToolButtonCalcolator", "Calculate", true},
         {"-", "", false},
         {"ButtonHelp", "Help", true},
     };

@@ -154,6 +154,12 @@ TEST_F(ResultListsTest, PlaneTrussMemberForcesOneRowPerMemberWithTheEndForces) {
     EXPECT_EQ(Text(w.EditHoek), "0");
     EXPECT_EQ(Text(w.EditGewicht), "    400.00");
     EXPECT_EQ(Text(w.EditTotaalGewicht), "   1200.00");
+
+    // Help asks for the topic of the command that opened the list.
+    dialogs.Calls.clear();
+    w.ButtonHelpClick();
+    ASSERT_EQ(dialogs.Kinds(), std::vector<std::string>{"help"});
+    EXPECT_EQ(dialogs.Calls[0].Context, 502);
 }
 
 TEST_F(ResultListsTest, SelectingARowShowsItsMember) {
