@@ -1,11 +1,13 @@
 // The load cases, units, temperature and header dialogs: filled from the model
 // when shown, written back on OK, nothing changed on Cancel.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
 
 #include "DialogFixture.h"
+#include "ui/Knoopgeg.h"
 
 namespace {
 
@@ -197,6 +199,17 @@ TEST_F(UnitsDialog, OkSetsTheSystemAndKeepsTheResults) {
     // Nothing is redrawn.
     EXPECT_TRUE(ViewWasKept());
     EXPECT_EQ(SelectedJoint1, 2);
+}
+
+TEST_F(UnitsDialog, TheNextWindowOpenedShowsTheNewUnits) {
+    TFormUnits& f = FormUnits();
+    ShowWindow(f);
+    f.ComboUnits->setCurrentIndex(3);
+    Press(f, "ButtonOK");
+    ASSERT_TRUE(window->Run("JointsClick"));
+    TFormKnoopgeg& joints = FormKnoopgeg();
+    EXPECT_EQ(joints.LabelUnits->text().toStdString(), "[in]");
+    joints.hide();
 }
 
 TEST_F(UnitsDialog, CancelKeepsTheSystem) {
