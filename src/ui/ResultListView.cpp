@@ -6,6 +6,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
+#include <QPalette>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -25,6 +26,7 @@ TResultColumns::TResultColumns(const std::vector<TResultColumn>& columns,
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     for (const TResultGroup& g : groups) {
         auto* head = new QHBoxLayout();
+        head->setSpacing(6);
         head->addStretch();
         head->addWidget(new QLabel(QString::fromUtf8(g.Caption), this));
         if (g.UnitName != nullptr) {
@@ -59,6 +61,12 @@ TResultColumns::TResultColumns(const std::vector<TResultColumn>& columns,
             list->setSelectionMode(QAbstractItemView::NoSelection);
             list->setFocusPolicy(Qt::NoFocus);
             list->setEnabled(false);
+            // Results are read, not greyed out: the disabled columns keep the
+            // colours of the key column.
+            QPalette palette = list->palette();
+            for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base})
+                palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+            list->setPalette(palette);
         }
         lists_.push_back(list);
         grid->addWidget(list, 2, c);
