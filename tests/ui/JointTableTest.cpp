@@ -391,6 +391,41 @@ TEST_F(JointWindowTest, CopyNeedsASelectionAndTheDialogCopiesTheSelectedRows) {
     EXPECT_EQ(Structure().JointLoads[1].Joint, 4);
 }
 
+TEST_F(JointWindowTest, EnterInTheCopyDialogStepsThroughTheDistancesThatApply) {
+    Triangle(Structure());
+    ASSERT_TRUE(window->Run("JointsClick"));
+    Form().SelectRows({0});
+    Form().ButtonCopyClick();
+    TFormKnoopCopy& dialog = FormKnoopCopy();
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.focusWidget(), dialog.EditX);
+    struct Case {
+        bool is3D;
+        int field;
+        const char* text;
+        QLineEdit* next;
+    };
+    const Case cases[] = {
+        {false, 0, "1", dialog.EditY}, {false, 1, "2", dialog.EditX},
+        {true, 1, "2", dialog.EditZ},  {true, 2, "3", dialog.EditX},
+        {false, 2, "z", dialog.EditX}, {true, 0, "1..", dialog.EditX},
+        {true, 2, "", dialog.EditZ},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Structure().Is3D = c.is3D;
+        QLineEdit* field = c.field == 0 ? dialog.EditX : c.field == 1 ? dialog.EditY : dialog.EditZ;
+        field->setText(c.text);
+        dialog.EditKeyPress(c.field);
+        EXPECT_EQ(dialog.focusWidget(), c.next);
+    }
+    // Cancel gives a pending copy up.
+    PendingJointCopy().JointsCopied = true;
+    dialog.ButtonCancelClick();
+    EXPECT_FALSE(PendingJointCopy().JointsCopied);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
 TEST_F(JointWindowTest, LeavingAFieldByTheUsersDoingRewritesItOrTakesTheFocusBack) {
     Triangle(Structure());
     ASSERT_TRUE(window->Run("JointsClick"));

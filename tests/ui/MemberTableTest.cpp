@@ -421,6 +421,19 @@ TEST_F(MemberWindowTest, DeleteAndEditWorkOnTheKeyColumnsSelection) {
     EXPECT_TRUE(Form().FieldTextSelected(M::Key));
 }
 
+TEST_F(MemberWindowTest, ADoubleClickOnTheKeyColumnEditsTheSelectedRow) {
+    Triangle(Structure());
+    ASSERT_TRUE(window->Run("MembersClick"));
+    QListView* key = Form().Column(M::Key);
+    key->selectionModel()->select(key->model()->index(1, 0), QItemSelectionModel::Select);
+    emit key->doubleClicked(key->model()->index(1, 0));
+    EXPECT_TRUE(dialogs.Calls.empty());
+    EXPECT_EQ(Form().FieldText(M::Key), "       2");
+    EXPECT_EQ(Form().FieldText(M::Section), "S");
+    EXPECT_EQ(Form().FieldText(M::Hinge), "0");
+    EXPECT_EQ(Form().Rows.RowCount(), 2);
+}
+
 TEST_F(MemberWindowTest, TheSectionDialogRenamesInTheTableAndTheModelFollowsAtOk) {
     Triangle(Structure());
     AddSection("HEA 100");
