@@ -176,6 +176,24 @@ TEST_F(DrawingOptions, OkAppliesEverythingAndRepaintsInTheSameView) {
     EXPECT_EQ(HelpContextId, 10);
 }
 
+TEST_F(DrawingOptions, JointNumbersSwitchedOffAreGoneFromTheNextPaint) {
+    TStructuur& s = Structure();
+    Triangle(s);
+    s.View.ShowJointNumbers = true;
+    // The ground that DrawnPixels leaves out.
+    Library().Colors.Background = RGBColor(240, 251, 255);
+    window->RedrawClick();
+    const int withNumbers = DrawnPixels();
+    window->Run("DrawingOptionsClick");
+    FormDrawingOptions().CheckJoints->setChecked(false);
+    Press(FormDrawingOptions(), "ButtonOK");
+    EXPECT_LT(DrawnPixels(), withNumbers);
+    window->Run("DrawingOptionsClick");
+    FormDrawingOptions().CheckJoints->setChecked(true);
+    Press(FormDrawingOptions(), "ButtonOK");
+    EXPECT_EQ(DrawnPixels(), withNumbers);
+}
+
 TEST_F(DrawingOptions, OkRecomputesTheMemberGeometry) {
     TStructuur& s = Structure();
     Triangle(s);
