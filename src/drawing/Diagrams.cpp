@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "drawing/DrawContext.h"
-#include "results/NTM.h"
 #include "model/Units.h"
+#include "results/NTM.h"
 
 namespace {
 
@@ -109,8 +109,8 @@ void TMemberDiagrams::DrawDiagramStation(double vy, double vz, int i, double y, 
     canvas.MoveTo(p.X, p.Y);
 }
 
-void TMemberDiagrams::DrawForceDiagram(TColor pen, TColor labels, double Tntm::*y,
-                                       double Tntm::*z, double (*convert)(double, int)) {
+void TMemberDiagrams::DrawForceDiagram(TColor pen, TColor labels, double Tntm::*y, double Tntm::*z,
+                                       double (*convert)(double, int)) {
     Start(pen, labels);
     const bool withZ = dc_.Structure.Is3D && z;
     const auto display = [&](double value) {
@@ -213,8 +213,7 @@ void TMemberDiagrams::Draw() {
         DrawForceDiagram(colors.Bending, colors.Bending, &Tntm::Mz, &Tntm::My,
                          MomentToDisplayUnits);
     if (view.ShowTorsion && structure.Is3D)
-        DrawForceDiagram(colors.Torsion, colors.Torsion, &Tntm::Mx, nullptr,
-                         MomentToDisplayUnits);
+        DrawForceDiagram(colors.Torsion, colors.Torsion, &Tntm::Mx, nullptr, MomentToDisplayUnits);
     if (view.ShowDeflection)
         DrawDeflection();
     if (view.ShowResultStress && structure.StressMode)
@@ -261,8 +260,8 @@ void DrawNTMDiagrams(TDrawContext& dc) {
     const auto drawJointLoads = [&](int32_t joint, TPoint at) {
         for (int32_t c = 1; c <= 9; ++c) {
             const double f = CaseFactor(structure, c);
-            const int k = firstLoad[static_cast<std::size_t>(joint) * 10 +
-                                    static_cast<std::size_t>(c)];
+            const int k =
+                firstLoad[static_cast<std::size_t>(joint) * 10 + static_cast<std::size_t>(c)];
             if (f != 0 && k >= 0)
                 DrawJointLoad(dc, structure.JointLoads[k], f, at);
         }

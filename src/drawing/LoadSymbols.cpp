@@ -18,8 +18,8 @@ constexpr TVec3 AlongZ{0, 0, 1};
 
 // Turns each point of a shape into `direction`, projects it and places it at
 // the anchor; one polyline joins them.
-void DrawShape(TDrawContext& dc, int32_t x, int32_t y, const TVec3& direction,
-               const TVec3* shape, std::size_t count, double xSign) {
+void DrawShape(TDrawContext& dc, int32_t x, int32_t y, const TVec3& direction, const TVec3* shape,
+               std::size_t count, double xSign) {
     std::vector<TPoint> points;
     points.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -86,9 +86,9 @@ void DrawMomentVector(TDrawContext& dc, int32_t x, int32_t y, const TVec3& axis,
     if (v == 0)
         return;
     const double k = h;
-    const TVec3 shape[15] = {{-k, 0, 0},  {0, 0, 0},   {-6, -2, 0}, {-6, 2, 0},  {0, 0, 0},
-                             {-6, 0, -2}, {-6, 0, 2},  {0, 0, 0},   {-4, 0, 0},  {-10, -2, 0},
-                             {-10, 2, 0}, {-4, 0, 0},  {-10, 0, -2}, {-10, 0, 2}, {-4, 0, 0}};
+    const TVec3 shape[15] = {{-k, 0, 0},  {0, 0, 0},  {-6, -2, 0},  {-6, 2, 0},  {0, 0, 0},
+                             {-6, 0, -2}, {-6, 0, 2}, {0, 0, 0},    {-4, 0, 0},  {-10, -2, 0},
+                             {-10, 2, 0}, {-4, 0, 0}, {-10, 0, -2}, {-10, 0, 2}, {-4, 0, 0}};
     DrawShape(dc, x, y, axis, shape, 15, v < 0 ? -1.0 : 1.0);
 }
 
@@ -126,13 +126,12 @@ double LoadArrowLength(const TDrawContext& dc, double value) {
 
 void DrawArrow(TDrawContext& dc, int32_t x, int32_t y, int32_t length, const TVec3& direction) {
     const double n = std::abs(length);
-    const TVec3 shape[8] = {{-n, 0, 0},  {0, 0, 0},  {-6, -2, 0}, {-6, 2, 0},
-                            {0, 0, 0},   {-6, 0, -2}, {-6, 0, 2}, {0, 0, 0}};
+    const TVec3 shape[8] = {{-n, 0, 0}, {0, 0, 0},   {-6, -2, 0}, {-6, 2, 0},
+                            {0, 0, 0},  {-6, 0, -2}, {-6, 0, 2},  {0, 0, 0}};
     DrawShape(dc, x, y, direction, shape, 8, length < 0 ? -1.0 : 1.0);
 }
 
-void DrawForceArrow(TDrawContext& dc, int32_t x, int32_t y, const TVec3& direction,
-                    double value) {
+void DrawForceArrow(TDrawContext& dc, int32_t x, int32_t y, const TVec3& direction, double value) {
     DrawArrow(dc, x, y, SafeRound(LoadArrowLength(dc, value)), direction);
 }
 
@@ -245,7 +244,9 @@ void DrawJointLoads(TDrawContext& dc) {
     dc.Canvas.Pen.Width = 1;
     for (const TKnoopBelast& load : structure.JointLoads) {
         const double f = CaseFactor(structure, load.LoadCase);
-        if (f != 0)
+        // A load on a joint that is not there is left out rather than ending
+        // the paint.
+        if (f != 0 && load.Joint >= 1 && load.Joint <= dc.State.Figure.Count())
             DrawJointLoad(dc, load, f, dc.JointOnScreen(load.Joint));
     }
 }
@@ -253,7 +254,13 @@ void DrawJointLoads(TDrawContext& dc) {
 void DrawMemberLoad(TDrawContext& dc, const TStaafbelast& load, double factor) {
     const TStructuur& structure = dc.Structure;
     const bool is3D = structure.Is3D;
+    // A load on a member or joint that is not there draws nothing.
+    if (load.Member < 1 || load.Member > structure.Members.Count())
+        return;
     const TStaaf& member = structure.Members.Member(load.Member);
+    const int32_t joints = std::min(structure.Joints.Count(), dc.State.Figure.Count());
+    if (member.Joint1 < 1 || member.Joint1 > joints || member.Joint2 < 1 || member.Joint2 > joints)
+        return;
     const TKnoop& j1 = structure.Joints.Joint(member.Joint1);
     const TKnoop& j2 = structure.Joints.Joint(member.Joint2);
     const TPoint s = dc.JointOnScreen(member.Joint1);
@@ -320,14 +327,12 @@ void DrawMemberLoads(TDrawContext& dc) {
     }
 }
 
-void DrawAxisArrow(TDrawContext& dc, int32_t x, int32_t y, const TVec3& direction,
-                   double length) {
+void DrawAxisArrow(TDrawContext& dc, int32_t x, int32_t y, const TVec3& direction, double length) {
     if (length == 0)
         return;
-    const double m =
-        LimitedMagnitude(dc, SafeRound(length * dc.Structure.View.ForceFactor));
-    const TVec3 shape[8] = {{0, 0, 0},     {m, 0, 0},     {m - 6, -2, 0}, {m - 6, 2, 0},
-                            {m, 0, 0},     {m - 6, 0, -2}, {m - 6, 0, 2}, {m, 0, 0}};
+    const double m = LimitedMagnitude(dc, SafeRound(length * dc.Structure.View.ForceFactor));
+    const TVec3 shape[8] = {{0, 0, 0}, {m, 0, 0},      {m - 6, -2, 0}, {m - 6, 2, 0},
+                            {m, 0, 0}, {m - 6, 0, -2}, {m - 6, 0, 2},  {m, 0, 0}};
     DrawShape(dc, x, y, direction, shape, 8, length < 0 ? -1.0 : 1.0);
 }
 

@@ -111,14 +111,18 @@ TEST(DiagramLegend, EntriesInTheirColoursAndPlaces) {
         std::vector<std::string> Texts;
     };
     const Case cases[] = {
-        {"forces mode", false, true,
+        {"forces mode",
+         false,
+         true,
          {"Axial Force", "Shear Force", "Bending Moment", "Torsion", "Deflection"}},
         {"stress mode",
          true,
          true,
          {"Axial Force", "Shear Force", "Bending Moment", "Torsion", "Deflection",
           "Resulting Stress"}},
-        {"axial switched off", false, false,
+        {"axial switched off",
+         false,
+         false,
          {"Shear Force", "Bending Moment", "Torsion", "Deflection"}},
     };
     const TLibrary library = DiagramLibrary();

@@ -47,8 +47,8 @@ struct THitFixture {
             editorSaw1 = selected1;
             editorSaw2 = selected2;
         };
-        return JointClick(canvas, structure, library, state, x, y, selected1, selected2,
-                          button, editors);
+        return JointClick(canvas, structure, library, state, x, y, selected1, selected2, button,
+                          editors);
     }
     // A click 5 px right of and 5 px above joint n's screen point.
     bool ClickJoint(int32_t n, TMouseButton button = TMouseButton::Left) {
@@ -66,9 +66,9 @@ TEST(JointHitTest, BoxOverTheNumberExcludesItsEdges) {
     };
     // Joint 3 at (300, 200): the box is 300 < x < 320, 180 < y < 200.
     const Case cases[] = {
-        {305, 195, true},  {301, 199, true},  {319, 181, true},  {300, 195, false},
-        {320, 195, false}, {305, 200, false}, {305, 180, false}, {300, 200, false},
-        {250, 190, false},
+        {305, 195, true},  {301, 199, true},  {319, 181, true},
+        {300, 195, false}, {320, 195, false}, {305, 200, false},
+        {305, 180, false}, {300, 200, false}, {250, 190, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.X) + ", " + std::to_string(c.Y));

@@ -110,8 +110,8 @@ TEST(ForceArrow, LengthFollowsTheLoadWithinTheLimits) {
         ASSERT_EQ(2u, arrows.size());
         const int32_t n = c.Shaft;
         const int32_t h = n >= 0 ? 6 : -6; // heads lie behind the tip
-        const std::vector<TPoint> expected = {{80 - n, 168}, {80, 168},     {80 - h, 170},
-                                              {80 - h, 166}, {80, 168},     {80 - h, 168},
+        const std::vector<TPoint> expected = {{80 - n, 168}, {80, 168}, {80 - h, 170},
+                                              {80 - h, 166}, {80, 168}, {80 - h, 168},
                                               {80 - h, 168}, {80, 168}};
         EXPECT_EQ(expected, arrows[1].Points);
     }
@@ -251,8 +251,7 @@ TEST(MomentSymbol, SpaceFrameArcOrVectorByView) {
             continue;
         }
         ASSERT_EQ(1u, arcs.size());
-        EXPECT_EQ(k.HeadAtBottom ? (TPoint{100, 124}) : (TPoint{124, 100}),
-                  polylines[0].Points[0]);
+        EXPECT_EQ(k.HeadAtBottom ? (TPoint{100, 124}) : (TPoint{124, 100}), polylines[0].Points[0]);
     }
 }
 
@@ -265,9 +264,9 @@ TEST(MomentSymbol, VectorSymbolHasADoubleHeadAtTheAnchor) {
     DrawMomentArrow(dc, 100, 100, TVec3{1, 0, 0}, 10);
     const auto lines = c.canvas.OfKind(Kind::Polyline);
     ASSERT_EQ(1u, lines.size());
-    const std::vector<TPoint> expected = {
-        {52, 100}, {100, 100}, {94, 102}, {94, 98}, {100, 100}, {94, 100}, {94, 100}, {100, 100},
-        {96, 100}, {90, 102},  {90, 98},  {96, 100}, {90, 100}, {90, 100}, {96, 100}};
+    const std::vector<TPoint> expected = {{52, 100}, {100, 100}, {94, 102},  {94, 98},  {100, 100},
+                                          {94, 100}, {94, 100},  {100, 100}, {96, 100}, {90, 102},
+                                          {90, 98},  {96, 100},  {90, 100},  {90, 100}, {96, 100}};
     EXPECT_EQ(expected, lines[0].Points);
     EXPECT_EQ(MomentColour, lines[0].Pen.Color);
     // Negative: the shaft on the other side, the heads pointing the other way.
@@ -315,8 +314,8 @@ TEST(MemberLoads, ShapesOnTheBeam) {
     struct Case {
         const char* Name;
         TStaafbelast Load;
-        std::vector<int32_t> ArrowX;       // tips, all at y 168
-        std::vector<int32_t> Shafts;       // pixels above the tip
+        std::vector<int32_t> ArrowX;              // tips, all at y 168
+        std::vector<int32_t> Shafts;              // pixels above the tip
         std::vector<std::vector<TPoint>> Outline; // force-coloured lines
     };
     const Case cases[] = {
@@ -342,7 +341,10 @@ TEST(MemberLoads, ShapesOnTheBeam) {
          {24, 30, 36, 42, 48},
          {{{208, 168}, {208, 144}}, {{208, 144}, {464, 120}}, {{464, 120}, {464, 168}}}},
         {"member axes on the beam are the global ones",
-         MemberLoad(2, 1, 5, -10, 0, 0, 'L'), {400}, {48}, {}},
+         MemberLoad(2, 1, 5, -10, 0, 0, 'L'),
+         {400},
+         {48},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -478,4 +480,43 @@ TEST(AxisSymbol, ArrowLengthFollowsTheForceFactorWithinTheLimits) {
         ASSERT_EQ(2u, polylines.size());
         EXPECT_EQ((TPoint{c.TipX, 540}), polylines[0].Points[1]);
     }
+}
+
+TEST(MemberLoads, SpaceFrameShowsTheZComponent) {
+    // A point load along global z at mid-beam of the portal as a space frame.
+    TStructuur s = ExampleFrame();
+    s.Is3D = true;
+    s.View.AngleH = 0;
+    s.View.AngleV = 0;
+    TStaafbelast load = MemberLoad(2, 1, 5, 0);
+    load.Fz1 = 10;
+    s.MemberLoads.Add(load);
+    TLoadPaint paint;
+    paint.Run(s);
+    const auto arrows = paint.Arrows();
+    ASSERT_EQ(1u, arrows.size());
+    // Seen from the front the arrow along z points at the viewer: no shaft.
+    EXPECT_EQ((TPoint{400, 168}), arrows[0].Points[0]);
+    EXPECT_EQ((TPoint{400, 168}), arrows[0].Points[1]);
+
+    s.View.AngleH = 90;
+    paint.Run(s);
+    const auto fromRight = paint.Arrows();
+    ASSERT_EQ(1u, fromRight.size());
+    // From the right (90, 0) global z runs to the left: the tail stands to
+    // the right of the tip (the fit, and so the length, differ in this view).
+    EXPECT_GT(fromRight[0].Points[0].X, fromRight[0].Points[1].X + 20);
+    EXPECT_EQ(fromRight[0].Points[1].Y, fromRight[0].Points[0].Y);
+}
+
+TEST(Loads, OnJointsOrMembersThatAreNotThereAreLeftOut) {
+    TStructuur s = ExampleFrame();
+    s.JointLoads.Add(JointLoad(99, 0, -10));
+    s.JointLoads.Add(JointLoad(2, 0, -10));
+    s.MemberLoads.Add(MemberLoad(99, 1, 1, -10));
+    TLoadPaint paint;
+    paint.Run(s);
+    const auto arrows = paint.Arrows();
+    ASSERT_EQ(1u, arrows.size());
+    EXPECT_EQ(DownArrow(80, 168, 48), arrows[0].Points);
 }
