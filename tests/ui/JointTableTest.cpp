@@ -391,6 +391,34 @@ TEST_F(JointWindowTest, CopyNeedsASelectionAndTheDialogCopiesTheSelectedRows) {
     EXPECT_EQ(Structure().JointLoads[1].Joint, 4);
 }
 
+TEST_F(JointWindowTest, LeavingAFieldByTheUsersDoingRewritesItOrTakesTheFocusBack) {
+    Triangle(Structure());
+    ASSERT_TRUE(window->Run("JointsClick"));
+    QApplication::setActiveWindow(&Form());
+    QApplication::processEvents();
+    Form().Edit(J::Key)->setFocus(Qt::TabFocusReason);
+    Form().Edit(J::Key)->setText("007");
+    Form().Edit(J::X)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(Form().FieldText(J::Key), "7");
+    EXPECT_EQ(Form().FocusedField(), J::X);
+
+    Form().Edit(J::X)->setText("1.2.3");
+    Form().Edit(J::Y)->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), Form().Edit(J::X));
+    EXPECT_TRUE(Form().FieldTextSelected(J::X));
+    EXPECT_EQ(Form().FieldText(J::X), "1.2.3");
+    EXPECT_TRUE(dialogs.Calls.empty());
+
+    // Enter moves the focus itself: the field left is rewritten, never held.
+    Form().Edit(J::X)->setText("2");
+    Enter(J::X);
+    QApplication::processEvents();
+    EXPECT_EQ(Form().FieldText(J::X), "     2.000");
+    EXPECT_EQ(QApplication::focusWidget(), Form().Edit(J::Y));
+}
+
 TEST_F(JointWindowTest, TheValueColumnsFollowTheKeyColumnsScrolling) {
     Structure().Clear();
     for (int i = 0; i < 200; ++i)
@@ -405,6 +433,14 @@ TEST_F(JointWindowTest, TheValueColumnsFollowTheKeyColumnsScrolling) {
     for (int c = 1; c < 4; ++c)
         EXPECT_EQ(Form().Column(c)->verticalScrollBar()->value(), 50) << c;
     EXPECT_FALSE(Form().Column(J::X)->isEnabled());
+
+    // A row added at the end is scrolled into view, the value columns along.
+    Form().SetFieldText(J::Key, "300");
+    Form().ButtonAddClick();
+    QApplication::processEvents();
+    EXPECT_EQ(keyBar->value(), keyBar->maximum());
+    EXPECT_GT(keyBar->value(), 100);
+    EXPECT_EQ(Form().Column(J::Y)->verticalScrollBar()->value(), keyBar->value());
 }
 
 } // namespace
