@@ -272,6 +272,22 @@ TEST_F(ResultListsTest, ReactionsInJointOrderByEquilibrium) {
     EXPECT_EQ(Cell(w, 1, 2), "      2804.220");
 }
 
+TEST_F(ResultListsTest, PlaneFrameReactionCarriesTheFixingMoment) {
+    Cantilever(Structure());
+    Library().UnitSystem = 4;
+    ASSERT_TRUE(window->Run("ReactionsClick"));
+    TFormReacties& w = FormReacties();
+    ASSERT_EQ(RowCount(w), 1);
+    // The support holds 10 kN up and 10 x 2 = 20 kNm anticlockwise:
+    // 10 / 4.44822 = 2.248 kip, 20 / 4.44822 / 0.3048 = 14.751 kip-ft.
+    EXPECT_NEAR(Value(w, 0, 1), 0, 1e-9);
+    EXPECT_EQ(Cell(w, 0, 2), "         2.248");
+    EXPECT_EQ(Cell(w, 0, 6), "        14.751");
+    for (int c : {3, 4, 5})
+        EXPECT_EQ(Cell(w, 0, c), "");
+    EXPECT_EQ(Unit(w, "LabelUnitsMoment"), "[Kip-ft]");
+}
+
 TEST_F(ResultListsTest, JointDisplacementsFromTheElongationOfTheMembers) {
     TStructuur& s = Structure();
     Triangle(s);
