@@ -21,12 +21,15 @@ const std::map<std::string, TFormKavelorn::THandler>& CommandBindings() {
         // Structure
         {"JointsClick", &TFormKavelorn::JointsClick},
         {"MembersClick", &TFormKavelorn::MembersClick},
+        {"SupportJointsClick", &TFormKavelorn::SupportJointsClick},
         {"N2DimensionsClick", &TFormKavelorn::N2DimensionsClick},
         {"N3DimensionsClick", &TFormKavelorn::N3DimensionsClick},
         {"Truss1Click", &TFormKavelorn::Truss1Click},
         {"Frame1Click", &TFormKavelorn::Frame1Click},
         {"UnitsClick", &TFormKavelorn::UnitsClick},
         // Loads
+        {"JointLoadsClick", &TFormKavelorn::JointLoadsClick},
+        {"MemberLoadsClick", &TFormKavelorn::MemberLoadsClick},
         {"LoadCombinationsClick", &TFormKavelorn::LoadCombinationsClick},
         {"NeglectWeightClick", &TFormKavelorn::NeglectWeightClick},
         {"CalculateWeightClick", &TFormKavelorn::CalculateWeightClick},

@@ -15,6 +15,9 @@
 #include "ui/MaterialChange.h"
 #include "ui/SectionChange.h"
 #include "ui/StaafGeg.h"
+#include "ui/SteunGeg.h"
+#include "ui/KnoopBelastGeg.h"
+#include "ui/StaafBelastGeg.h"
 #include "ui/Menu.h"
 #include "ui/ResultLists.h"
 #include "ui/SmallDialogs.h"
@@ -33,6 +36,9 @@ void CreateWindows() {
     // created here once and only shown and hidden from then on.
     FormKnoopgeg();
     FormStaafgeg();
+    FormSteunGeg();
+    FormKnoopBelastGeg();
+    FormStaafBelastGeg();
     FormStaafKracht();
     FormReacties();
     FormKnoopVerpl();
