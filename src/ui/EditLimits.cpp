@@ -24,8 +24,7 @@ protected:
         if (typed.isEmpty() || !typed.at(0).isPrint() ||
             (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return false;
-        const qsizetype after =
-            edit_->text().size() - edit_->selectedText().size() + typed.size();
+        const qsizetype after = edit_->text().size() - edit_->selectedText().size() + typed.size();
         if (after > max_)
             return true;
         if (upper_ && typed != typed.toUpper()) {
@@ -51,7 +50,7 @@ std::string UpDownStep(const std::string& buddyText, int step, int low, int high
     int32_t n = 0;
     if (!TryReadInt(buddyText, n))
         n = 0;
-    const long long next = std::clamp(static_cast<long long>(n) + step,
-                                      static_cast<long long>(low), static_cast<long long>(high));
+    const long long next = std::clamp(static_cast<long long>(n) + step, static_cast<long long>(low),
+                                      static_cast<long long>(high));
     return std::to_string(next);
 }

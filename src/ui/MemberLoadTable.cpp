@@ -178,8 +178,7 @@ TFieldCheck TMemberLoadTable::CheckField(int field) {
             return TFieldCheck::Fail;
         const double length = MemberLength();
         if (!Within(record_.A, length))
-            return fail("The length of this member is: " +
-                        LengthText(length, library_.UnitSystem));
+            return fail("The length of this member is: " + LengthText(length, library_.UnitSystem));
         return TFieldCheck::Pass;
     }
     case B: {

@@ -177,15 +177,15 @@ TFormStaafBelastGeg::TFormStaafBelastGeg(QWidget* parent)
     auto* below = new QHBoxLayout();
     Legend = new QLabel(this);
     Legend->setObjectName("Legend");
-    Legend->setText(FromAnsi(
-        " Load Type\n"
-        "\n"
-        "1: Point Load F...1 along the ...axis on a distance ''a'' from the first joint.\n"
-        "2: Moment F...1 along the ...axis on a distance ''a'' from the first joint.\n"
-        "3: Distributed Member Load F...1 along the ...axis.\n"
-        "4: Symmetrical Trapezoidal Load F...1 along the ...axis with transition ''a''\n"
-        "5: Nonsymmetrical Trapezoidal Load F...1 from dist. ''a'' till F...2 at "
-        "''a''+''b''"));
+    Legend->setText(
+        FromAnsi(" Load Type\n"
+                 "\n"
+                 "1: Point Load F...1 along the ...axis on a distance ''a'' from the first joint.\n"
+                 "2: Moment F...1 along the ...axis on a distance ''a'' from the first joint.\n"
+                 "3: Distributed Member Load F...1 along the ...axis.\n"
+                 "4: Symmetrical Trapezoidal Load F...1 along the ...axis with transition ''a''\n"
+                 "5: Nonsymmetrical Trapezoidal Load F...1 from dist. ''a'' till F...2 at "
+                 "''a''+''b''"));
     below->addWidget(Legend);
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");

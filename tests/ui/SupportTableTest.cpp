@@ -40,7 +40,9 @@ protected:
         st.Values = {x, y, z};
         return st;
     }
-    std::string Codes(const TSteun& st) const { return std::string(st.Codes.begin(), st.Codes.end()); }
+    std::string Codes(const TSteun& st) const {
+        return std::string(st.Codes.begin(), st.Codes.end());
+    }
 
     TRecordingDialogs dialogs;
     TStructuur structure;
@@ -58,10 +60,10 @@ TEST_F(SupportTableTest, LeesSteunCharTakesTheCodesOfItsDirection) {
         char code;
     };
     const Case cases[] = {
-        {"", false, true, ' '},   {" ", false, true, ' '},  {"R", false, true, 'R'},
-        {"S", false, true, 'S'},  {"D", false, true, 'D'},  {"r", false, false, 'x'},
+        {"", false, true, ' '},   {" ", false, true, ' '},   {"R", false, true, 'R'},
+        {"S", false, true, 'S'},  {"D", false, true, 'D'},   {"r", false, false, 'x'},
         {"F", false, false, 'x'}, {"RR", false, false, 'x'}, {"", true, true, ' '},
-        {" ", true, true, ' '},   {"R", true, true, 'R'},   {"S", true, false, 'x'},
+        {" ", true, true, ' '},   {"R", true, true, 'R'},    {"S", true, false, 'x'},
         {"D", true, false, 'x'},
     };
     for (const Case& c : cases) {
@@ -116,8 +118,8 @@ TEST_F(SupportTableTest, EnterStepsOverTheDirectionsNotInUseAndStoresTheRow) {
         bool is3D, frame;
         int after; // where Enter in Ry sends the focus (-1: the row was stored)
     };
-    const Case cases[] = {{false, false, -1}, {false, true, S::Mz}, {true, false, S::Rz},
-                          {true, true, S::Rz}};
+    const Case cases[] = {
+        {false, false, -1}, {false, true, S::Mz}, {true, false, S::Rz}, {true, true, S::Rz}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.is3D) + std::to_string(c.frame));
         rows.Clear();
@@ -183,8 +185,8 @@ TEST_F(SupportTableTest, EachRefusalEndsAddInItsFieldWithItsMessageIfAny) {
         dialogs.Calls.clear();
         line.Set(c.line);
         table.Add(table.AddButton());
-        EXPECT_EQ(dialogs.Texts("info"), *c.message ? std::vector<std::string>{c.message}
-                                                    : std::vector<std::string>{});
+        EXPECT_EQ(dialogs.Texts("info"),
+                  *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
         EXPECT_EQ(line.Focused, c.focus);
         EXPECT_TRUE(rows.Empty());
     }
@@ -238,9 +240,9 @@ TEST_F(SupportTableTest, AValueIsReadForDAndSOnlyAndStoredInModelUnits) {
 
 TEST_F(SupportTableTest, PresetsSetTheSixCodesOnly) {
     const std::vector<std::pair<const char*, const char*>> expected = {
-        {"ButtonRRR", "RRRRRR"}, {"ButtonFRR", " RRRRR"}, {"ButtonRRF", "RRR   "},
+        {"ButtonRRR", "RRRRRR"}, {"ButtonFRR", " RRRRR"},  {"ButtonRRF", "RRR   "},
         {"ButtonFRF", " RR   "}, {"ButtonFRFR", "  R   "}, {"ButtonRFR", "R RRRR"},
-        {"ButtonRFF", "R R   "}, {"ButtonFSF", " S    "}, {"ButtonSFF", "S     "},
+        {"ButtonRFF", "R R   "}, {"ButtonFSF", " S    "},  {"ButtonSFF", "S     "},
         {"ButtonSSF", "SS    "}};
     ASSERT_EQ(SupportPresets.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
