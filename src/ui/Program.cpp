@@ -11,6 +11,8 @@
 #include "ui/EuroCode.h"
 #include "ui/HelpWindow.h"
 #include "ui/Knoopgeg.h"
+#include "ui/KnoopChange.h"
+#include "ui/StaafChange.h"
 #include "ui/Menu.h"
 
 void ShowWindow(QWidget& window) {
@@ -27,6 +29,8 @@ void CreateWindows() {
     // created here once and only shown and hidden from then on.
     FormKnoopgeg();
     FormKnoopCopy();
+    FormKnoopChange();
+    FormStaafChange();
     FormAbout();
     FormEuroCode();
 }
