@@ -596,7 +596,7 @@ bool TFormKnoopChange::ControlExit(QWidget* left, QWidget* entered) {
     QWidget* to = PageOf(entered);
     if (from != to && (from == TabSupport || from == TabLoad))
         TabLoadExit();
-    if (from && !to)
+    if (from && !PageControl1->isAncestorOf(entered))
         TabLoadExit();
     return true;
 }

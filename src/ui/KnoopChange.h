@@ -83,7 +83,9 @@ public:
         return {EditRx, EditRy, EditRz, EditRmx, EditRmy, EditRMz};
     }
     std::array<QLineEdit*, 3> Values() const { return {EditDx, EditDy, EditDz}; }
-    std::array<QLineEdit*, 6> Loads() const { return {EditFx, EditFy, EditFz, EditMx, EditMy, EditMz}; }
+    std::array<QLineEdit*, 6> Loads() const {
+        return {EditFx, EditFy, EditFz, EditMx, EditMy, EditMz};
+    }
 
 protected:
     bool ControlExit(QWidget* left, QWidget* entered) override;

@@ -35,8 +35,8 @@ QValidator::State TTypingValidator::validate(QString& input, int& /*pos*/) const
     return input.size() > maxLength_ ? Invalid : Acceptable;
 }
 
-TRecordEditor::TRecordEditor(const char* objectName, const char* caption,
-                             const char* numberCaption, const char* numberName, QWidget* parent)
+TRecordEditor::TRecordEditor(const char* objectName, const char* caption, const char* numberCaption,
+                             const char* numberName, QWidget* parent)
     : QWidget(parent, Qt::Window) {
     setObjectName(objectName);
     setWindowTitle(FromAnsi(caption));
@@ -68,7 +68,9 @@ TRecordEditor::TRecordEditor(const char* objectName, const char* caption,
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
     PageControl1->setFocusPolicy(Qt::NoFocus);
-    PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
+    // A click on a tab takes the focus, as the page control does, so that the
+    // field left runs its exit before the page changes.
+    PageControl1->tabBar()->setFocusPolicy(Qt::ClickFocus);
     outer->addWidget(PageControl1, 1);
 
     connect(qApp, &QApplication::focusChanged, this,

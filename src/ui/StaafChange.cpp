@@ -112,8 +112,8 @@ TFormStaafChange::TFormStaafChange(QWidget* parent)
     SetText(EditLoadCase, "1");
     auto* caseRow = new QHBoxLayout();
     caseRow->addWidget(EditLoadCase);
-    UpDownLoadCase = MakeUpDown(TabMemberLoad, "UpDownLoadCase",
-                                [this](bool up) { UpDownLoadCaseClick(up); });
+    UpDownLoadCase =
+        MakeUpDown(TabMemberLoad, "UpDownLoadCase", [this](bool up) { UpDownLoadCaseClick(up); });
     caseRow->addWidget(UpDownLoadCase);
     l->addLayout(caseRow, 0, 1);
     l->addWidget(Label(TabMemberLoad, "Load Type"), 0, 2);
@@ -121,8 +121,8 @@ TFormStaafChange::TFormStaafChange(QWidget* parent)
     SetText(EditLoadType, "1");
     auto* typeRow = new QHBoxLayout();
     typeRow->addWidget(EditLoadType);
-    UpDownLoadType = MakeUpDown(TabMemberLoad, "UpDownLoadType",
-                                [this](bool up) { UpDownLoadTypeClick(up); });
+    UpDownLoadType =
+        MakeUpDown(TabMemberLoad, "UpDownLoadType", [this](bool up) { UpDownLoadTypeClick(up); });
     typeRow->addWidget(UpDownLoadType);
     l->addLayout(typeRow, 0, 3);
     l->addWidget(Label(TabMemberLoad, "Local/ Global"), 0, 4);
@@ -310,7 +310,8 @@ void TFormStaafChange::Toon(int32_t n) {
         SetText(EditJ2, std::to_string(member.Joint2));
         SetText(ComboProfiel, member.SectionName.str());
         SetText(ComboMateriaal, member.MaterialName.str());
-        SetText(ComboScharnier, member.Hinge == '\0' ? std::string() : std::string(1, member.Hinge));
+        SetText(ComboScharnier,
+                member.Hinge == '\0' ? std::string() : std::string(1, member.Hinge));
         SetText(EditHoek, std::to_string(member.Angle));
         ToonStaafBelast(n, 0, 0);
     }
