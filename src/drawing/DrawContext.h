@@ -95,3 +95,30 @@ void DrawHinges(TDrawContext& dc, const TStaaf& member, TPoint s, TPoint e);
 void DrawDeformedShape(TDrawContext& dc);
 void DrawLocalAxisArrow(TCanvas& canvas, bool is3D, double angleH, double angleV, TPoint anchor,
                         const TVec3& g, double len, double forceFactor);
+
+// Load symbols. Anchors are screen points; directions are unit vectors in
+// global axes; values are factored loads.
+// The arrow length in pixels of a factored load, within the arrow limits.
+double LoadArrowLength(const TDrawContext& dc, double value);
+void DrawArrow(TDrawContext& dc, int32_t x, int32_t y, int32_t length, const TVec3& direction);
+void DrawForceArrow(TDrawContext& dc, int32_t x, int32_t y, const TVec3& direction, double value);
+void DrawMomentArrow(TDrawContext& dc, int32_t x, int32_t y, const TVec3& axis, double value);
+void DrawUniformLoad(TDrawContext& dc, TPoint from, TPoint to, const TVec3& direction,
+                     double value);
+void DrawSymTrapezoidLoad(TDrawContext& dc, TPoint from, TPoint to, TPoint begin, TPoint end,
+                          const TVec3& direction, double value);
+void DrawTrapezoidLoad(TDrawContext& dc, TPoint from, TPoint to, const TVec3& direction,
+                       double startValue, double endValue);
+// One joint load at its joint's screen point, each component times `factor`.
+void DrawJointLoad(TDrawContext& dc, const TKnoopBelast& load, double factor, TPoint at);
+void DrawJointLoads(TDrawContext& dc);
+void DrawMemberLoad(TDrawContext& dc, const TStaafbelast& load, double factor);
+void DrawMemberLoads(TDrawContext& dc);
+void DrawAxisArrow(TDrawContext& dc, int32_t x, int32_t y, const TVec3& direction, double length);
+void DrawAxisSymbol(TDrawContext& dc);
+// The factor of a load case; 0 for a case outside 1..9, whose loads are not drawn.
+double CaseFactor(const TStructuur& structure, int32_t loadCase);
+
+// Diagram mode.
+void DrawNTMLegend(TDrawContext& dc);
+void DrawNTMDiagrams(TDrawContext& dc);

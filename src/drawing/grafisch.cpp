@@ -207,7 +207,10 @@ void DrawStructure(TCanvas& canvas, int32_t clientWidth, int32_t clientHeight,
             dc.BuildFigure();
             DrawSupports(dc);
         }
-        // The axis symbol, the legend and the diagrams follow here.
+        DrawAxisSymbol(dc);
+        DrawNTMLegend(dc);
+        if (!structure.Joints.Empty())
+            DrawNTMDiagrams(dc);
         return;
     }
     if (!structure.Joints.Empty()) {
@@ -219,7 +222,8 @@ void DrawStructure(TCanvas& canvas, int32_t clientWidth, int32_t clientHeight,
         DrawSupports(dc);
         DrawMembers(dc);
         DrawDeformedShape(dc);
-        // Joint and member loads follow here.
+        DrawJointLoads(dc);
+        DrawMemberLoads(dc);
     }
-    // The axis symbol comes last.
+    DrawAxisSymbol(dc);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "drawing/Canvas.h"
 #include "model/Kern.h"
@@ -58,3 +59,33 @@ void DrawStructure(TCanvas& canvas, int32_t clientWidth, int32_t clientHeight,
 // positions and scale; the member editor calls it between paints.
 void DrawMemberLocalAxes(TCanvas& canvas, const TStructuur& structure, const TLibrary& library,
                          const TDrawState& state, int32_t memberNumber);
+
+// Diagram mode: a click at (x, y) on an entry of the legend inverts the
+// switch of that diagram in `view`; true when one was inverted, and the
+// window should then repaint. Only while view.ShowNTM is set.
+bool LegendClick(TView& view, int32_t x, int32_t y);
+
+enum class TMouseButton { Left, Right, Middle };
+
+// What a click on a joint number opens. Each is called while the selection
+// still names the joints (the joint editor shows selected1, the member editor
+// the member from selected1 to selected2); the selection is cleared after it
+// returns. Either may be empty.
+struct TJointEditors {
+    std::function<void()> ShowJointEditor;
+    std::function<void()> ShowMemberEditor;
+};
+
+// The joint hit test of a mouse press at (x, y), on the positions of the last
+// paint: true when the point lies in the box over a joint's number (the first
+// joint in order wins). Left selects the joint, or opens the joint editor on
+// a second click on it, or the member editor with a joint already selected;
+// right deselects it. The joint's number is written again in its new colour on
+// `canvas` (in its current font); nothing else is repainted.
+bool JointClick(TCanvas& canvas, const TStructuur& structure, const TLibrary& library,
+                const TDrawState& state, int32_t x, int32_t y, int32_t& selected1,
+                int32_t& selected2, TMouseButton button, const TJointEditors& editors = {});
+
+// Writes joint `number`'s label at its screen point `p` (red while selected).
+void DrawJointLabel(TCanvas& canvas, const TStructuur& structure, const TLibrary& library,
+                    int32_t number, TFigurePoint p, int32_t selected1, int32_t selected2);

@@ -43,9 +43,9 @@ struct TUnitCaptions {
 
 // By unit system 1 to 6.
 const TUnitCaptions kUnitCaptions[] = {
-    {"[kN]", "[kNm]", "[mm]", "[m]"},        {"[kN]", "[kNm]", "[mm]", "[mm]"},
-    {"[Kip]", "[Kip-ft]", "[in]", "[ft]"},   {"[Kip]", "[Kip-ft]", "[in]", "[in]"},
-    {"[kg]", "[kgm]", "[mm]", "[m]"},        {"[kg]", "[kgm]", "[mm]", "[mm]"},
+    {"[kN]", "[kNm]", "[mm]", "[m]"},      {"[kN]", "[kNm]", "[mm]", "[mm]"},
+    {"[Kip]", "[Kip-ft]", "[in]", "[ft]"}, {"[Kip]", "[Kip-ft]", "[in]", "[in]"},
+    {"[kg]", "[kgm]", "[mm]", "[m]"},      {"[kg]", "[kgm]", "[mm]", "[mm]"},
 };
 
 std::string Trim(const std::string& s) {
@@ -137,11 +137,10 @@ TFormEuroCode::TFormEuroCode(QWidget* parent) : QDialog(parent) {
         const char* Caption;
         QWidget* Field;
     };
-    const TColumn columns[] = {{"Begin", EditJ1},          {"End", EditJ2},
-                               {"Section", ComboProfiel},  {"Material", EditMateriaal},
-                               {"Angle", EditHoek},        {"Hinge", EditScharnier},
-                               {"Length", EditLengte},     {"", LabelUnitslengte},
-                               {"Design method", ComboDesignMethod}};
+    const TColumn columns[] = {
+        {"Begin", EditJ1},           {"End", EditJ2},        {"Section", ComboProfiel},
+        {"Material", EditMateriaal}, {"Angle", EditHoek},    {"Hinge", EditScharnier},
+        {"Length", EditLengte},      {"", LabelUnitslengte}, {"Design method", ComboDesignMethod}};
     int col = 1;
     for (const TColumn& c : columns) {
         top->addWidget(Label(this, c.Caption), 0, col);
@@ -295,8 +294,8 @@ void TFormEuroCode::showstaaf(int32_t k) {
     EditJ2->setText(Number(m.Joint2));
     {
         const QSignalBlocker block(ComboProfiel);
-        ComboProfiel->setCurrentIndex(ComboProfiel->findText(FromAnsi(m.SectionName.str()),
-                                                             Qt::MatchExactly | Qt::MatchCaseSensitive));
+        ComboProfiel->setCurrentIndex(ComboProfiel->findText(
+            FromAnsi(m.SectionName.str()), Qt::MatchExactly | Qt::MatchCaseSensitive));
     }
     EditMateriaal->setText(FromAnsi(m.MaterialName.str()));
     EditScharnier->setText(FromAnsi(std::string(m.Hinge == '\0' ? 0 : 1, m.Hinge)));
@@ -334,8 +333,10 @@ void TFormEuroCode::Calculate() {
     TStaaf& member = s.Members[n - 1];
 
     // The section of the combo box, not necessarily the member's own.
-    const std::string sectionName =
-        ComboProfiel->currentIndex() < 0 ? std::string() : ToAnsi(ComboProfiel->currentText());
+    // Nothing selected: the member's own section is not in the library.
+    const std::string sectionName = ComboProfiel->currentIndex() < 0
+                                        ? member.SectionName.str()
+                                        : ToAnsi(ComboProfiel->currentText());
     const TProfiel* section = lib.Sections.Find(sectionName);
     const TMateriaal* material = lib.Materials.Find(member.MaterialName.str());
     if (section == nullptr || material == nullptr) {
@@ -351,8 +352,8 @@ void TFormEuroCode::Calculate() {
 
     ClassifySection(member, sec, mat, lib);
     Memo->clear();
-    std::string first = "Member: " + std::to_string(n) + "  Cross-section: " +
-                        Trim(sec.Name.str()) + "   " +
+    std::string first = "Member: " + std::to_string(n) +
+                        "  Cross-section: " + Trim(sec.Name.str()) + "   " +
                         kDesignMethods[std::clamp(lib.DesignMethod, 0, 2)];
     if (lib.DesignMethod == 2)
         first += " : Section Class " + std::to_string(member.SectionClass);

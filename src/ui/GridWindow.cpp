@@ -100,11 +100,7 @@ TGridWindow::TGridWindow(const char* objectName, const char* caption,
     setWindowTitle(FromAnsi(caption));
     model_ = new TGridModel(Rows, this);
     model_->OnMarksChanged = [this] { ApplyMarks(); };
-    model_->OnTopIndexChanged = [this](int row) {
-        QListView* key = lists_.front();
-        if (row < model_->rowCount())
-            key->verticalScrollBar()->setValue(row);
-    };
+    model_->OnTopIndexChanged = [this](int) { ScrollToTopIndex(); };
 
     auto* outer = new QVBoxLayout(this);
     top_ = new QHBoxLayout();
@@ -156,8 +152,10 @@ TGridWindow::TGridWindow(const char* objectName, const char* caption,
                     [this] { MarksFromSelection(); });
             connect(list, &QListView::doubleClicked, this,
                     [this] { Guarded([this] { ButtonEditClick(); }); });
-            connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this,
-                    [this](int value) { Rows.NoteTopIndex(value); });
+            connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+                Rows.NoteTopIndex(value);
+                TimerTimer();
+            });
         } else {
             // Display only: never scrolled or selected by the user; the timer
             // keeps them in step with the key column.
@@ -189,7 +187,22 @@ TGridWindow::TGridWindow(const char* objectName, const char* caption,
 }
 
 TGridWindow::~TGridWindow() {
+    // The views and the model go before the rows they show.
+    for (QListView* list : lists_)
+        delete list;
+    delete model_;
     Rows.SetObserver(nullptr);
+}
+
+void TGridWindow::ScrollToTopIndex() {
+    const int top = Rows.TopIndex();
+    if (top >= Rows.RowCount())
+        return;
+    QListView* key = lists_.front();
+    // The scroll range follows added rows only once the view has laid them out.
+    if (top > key->verticalScrollBar()->maximum())
+        key->doItemsLayout();
+    key->verticalScrollBar()->setValue(top);
 }
 
 QPushButton* TGridWindow::AddButton(const char* name, const char* caption,
@@ -350,8 +363,12 @@ void TGridWindow::ButtonHelpClick() {
 
 void TGridWindow::TimerTimer() {
     const int top = lists_.front()->verticalScrollBar()->value();
-    for (std::size_t c = 1; c < lists_.size(); ++c)
-        lists_[c]->verticalScrollBar()->setValue(top);
+    for (std::size_t c = 1; c < lists_.size(); ++c) {
+        QScrollBar* bar = lists_[c]->verticalScrollBar();
+        if (top > bar->maximum())
+            lists_[c]->doItemsLayout();
+        bar->setValue(top);
+    }
 }
 
 void TGridWindow::Maaklijstenleeg() {

@@ -123,6 +123,7 @@ private:
     int FieldOf(const QObject* object) const;
     QWidget* FieldWidget(int field) const;
     void ApplyMarks();
+    void ScrollToTopIndex();
     void MarksFromSelection();
 
     std::vector<TGridColumn> columns_;

@@ -20,11 +20,33 @@ const std::map<std::string, TFormKavelorn::THandler>& CommandBindings() {
         {"ExitClick", &TFormKavelorn::ExitClick},
         // Structure
         {"JointsClick", &TFormKavelorn::JointsClick},
+        {"MembersClick", &TFormKavelorn::MembersClick},
+        {"N2DimensionsClick", &TFormKavelorn::N2DimensionsClick},
+        {"N3DimensionsClick", &TFormKavelorn::N3DimensionsClick},
+        {"Truss1Click", &TFormKavelorn::Truss1Click},
+        {"Frame1Click", &TFormKavelorn::Frame1Click},
+        {"UnitsClick", &TFormKavelorn::UnitsClick},
+        // Loads
+        {"LoadCombinationsClick", &TFormKavelorn::LoadCombinationsClick},
+        {"NeglectWeightClick", &TFormKavelorn::NeglectWeightClick},
+        {"CalculateWeightClick", &TFormKavelorn::CalculateWeightClick},
+        {"TemperatureClick", &TFormKavelorn::TemperatureClick},
         // Calculate
         {"CalculateClick", &TFormKavelorn::CalculateClick},
         {"Eurocode3Click", &TFormKavelorn::Eurocode3Click},
+        {"JointDisplacementsClick", &TFormKavelorn::JointDisplacementsClick},
+        {"MemberForcesClick", &TFormKavelorn::MemberForcesClick},
+        {"ReactionsClick", &TFormKavelorn::ReactionsClick},
         // Drawing
         {"RedrawClick", &TFormKavelorn::RedrawClick},
+        {"DrawingOptionsClick", &TFormKavelorn::DrawingOptionsClick},
+        // Print
+        {"Header1Click", &TFormKavelorn::Header1Click},
+        {"PrintStructuralDataClick", &TFormKavelorn::PrintStructuralDataClick},
+        {"PrintDrawingClick", &TFormKavelorn::PrintDrawingClick},
+        {"PrinterSetupClick", &TFormKavelorn::PrinterSetupClick},
+        {"ToolButtonPrintClick", &TFormKavelorn::ToolButtonPrintClick},
+        {"ToolButtonCalcolatorClick", &TFormKavelorn::ToolButtonCalcolatorClick},
         // Help
         {"HelpClick", &TFormKavelorn::HelpClick},
         {"AboutClick", &TFormKavelorn::AboutClick},

@@ -8,12 +8,18 @@
 #include "platform/Guard.h"
 #include "platform/QtMessages.h"
 #include "ui/About.h"
+#include "ui/DrawingOptions.h"
 #include "ui/EuroCode.h"
 #include "ui/HelpWindow.h"
 #include "ui/Knoopgeg.h"
 #include "ui/KnoopChange.h"
+#include "ui/MaterialChange.h"
+#include "ui/SectionChange.h"
 #include "ui/StaafChange.h"
+#include "ui/StaafGeg.h"
 #include "ui/Menu.h"
+#include "ui/ResultLists.h"
+#include "ui/SmallDialogs.h"
 
 void ShowWindow(QWidget& window) {
     window.show();
@@ -28,10 +34,21 @@ void CreateWindows() {
     // The other windows follow in the order the later ones rely on; each is
     // created here once and only shown and hidden from then on.
     FormKnoopgeg();
+    FormStaafgeg();
+    FormStaafKracht();
+    FormReacties();
+    FormKnoopVerpl();
     FormKnoopCopy();
+    FormLoadCases();
+    FormUnits();
+    FormDrawingOptions();
+    FormTemperatuur();
     FormKnoopChange();
     FormStaafChange();
+    FormSectionChange();
+    FormMaterialChange();
     FormAbout();
+    FormHeader();
     FormEuroCode();
 }
 

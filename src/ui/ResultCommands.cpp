@@ -5,6 +5,7 @@
 #include "ui/HelpContext.h"
 #include "ui/Menu.h"
 #include "ui/Program.h"
+#include "ui/ResultLists.h"
 
 namespace {
 
@@ -22,4 +23,19 @@ bool ResultsReady(TFormKavelorn& form, int32_t helpContext) {
 void TFormKavelorn::Eurocode3Click() {
     if (ResultsReady(*this, HelpContext::DetailedDesign))
         ShowWindow(FormEuroCode());
+}
+
+void TFormKavelorn::JointDisplacementsClick() {
+    if (ResultsReady(*this, HelpContext::JointDisplacements))
+        ShowWindow(FormKnoopVerpl());
+}
+
+void TFormKavelorn::MemberForcesClick() {
+    if (ResultsReady(*this, HelpContext::MemberForces))
+        ShowWindow(FormStaafKracht());
+}
+
+void TFormKavelorn::ReactionsClick() {
+    if (ResultsReady(*this, HelpContext::Reactions))
+        ShowWindow(FormReacties());
 }

@@ -169,14 +169,18 @@ TEST(Fit, DiagramModeFitsTheSelectedMembersAtNineTenths) {
     s.Displacements.assign(12, 0.0);
     s.Members.Member(2).NtmSelected = true; // the beam, 10 m at y = 5
     TPaint paint;
+    paint.library.Colors.Structure = RGBColor(1, 2, 3);
     paint.Run(s);
     EXPECT_TRUE(Near(64 * 0.9, paint.state.DrawScale.X));
     // Offset 400 - 288 and 252 - 288.
     EXPECT_EQ((TPoint{112, -36}), paint.state.DrawOffset);
     EXPECT_EQ((TFigurePoint{112, 328}), paint.state.Figure.Point(2));
     EXPECT_TRUE(s.View.ShowNTM);
-    // The members themselves are not drawn in this mode.
-    EXPECT_TRUE(paint.canvas.OfKind(Kind::Line).empty());
+    // Of the members only the chosen one is drawn.
+    int structureLines = 0;
+    for (const TCanvasOp& line : paint.canvas.OfKind(Kind::Line))
+        structureLines += line.Pen.Color == paint.library.Colors.Structure;
+    EXPECT_EQ(1, structureLines);
 }
 
 TEST(Fit, DiagramRequestIsDroppedForATrussOrWithoutResults) {

@@ -175,7 +175,7 @@ TEST(NumberDrawing, JointNumbersBesideTheJointsSelectedInRed) {
     paint.library = ColouredLibrary();
     paint.Run(s, 800, 600, 3, 0);
     const auto texts = TextsOf(paint.canvas);
-    ASSERT_EQ(4u, texts.size());
+    ASSERT_EQ(6u, texts.size()); // and the axis letters x, y last
     const TPoint at[4] = {{90, 473}, {90, 153}, {730, 153}, {730, 473}};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i + 1);
@@ -195,13 +195,13 @@ TEST(NumberDrawing, JointNumbersStayWithoutTheMembersAndGoWhenSwitchedOff) {
     s.View.ShowStructure = false;
     TPaint paint;
     paint.Run(s);
-    EXPECT_EQ(4u, TextsOf(paint.canvas).size());
+    EXPECT_EQ(6u, TextsOf(paint.canvas).size()); // with the axis letters
     EXPECT_TRUE(paint.canvas.OfKind(Kind::Line).empty());
     s.View.ShowJointNumbers = false;
     s.View.ShowStructure = true;
     s.View.ShowMemberNumbers = false;
     paint.Run(s);
-    EXPECT_TRUE(TextsOf(paint.canvas).empty());
+    EXPECT_EQ(2u, TextsOf(paint.canvas).size()); // the axis letters only
     EXPECT_EQ(3u, paint.canvas.OfKind(Kind::Line).size());
 }
 
@@ -216,7 +216,7 @@ TEST(NumberDrawing, MemberNumberAndSectionNameShareTheMidpoint) {
     paint.library = ColouredLibrary();
     paint.Run(s);
     const auto texts = TextsOf(paint.canvas);
-    ASSERT_EQ(6u, texts.size());
+    ASSERT_EQ(8u, texts.size()); // the axis letters last
     // Member 2 from (80, 168) to (720, 168); the number first, the name over it.
     EXPECT_EQ("  2", texts[2].Text);
     EXPECT_EQ((TPoint{400, 168}), texts[2].Points[0]);
@@ -372,7 +372,8 @@ TEST(LocalAxes, DrawnInThePaintForRolledMembersWhileLoadsAreShown) {
     TPaint paint;
     paint.library = ColouredLibrary();
     paint.Run(s);
-    EXPECT_EQ(2u, paint.canvas.OfKind(Kind::Polyline).size());
+    // Two member axes, then the two arrows of the global axis symbol.
+    EXPECT_EQ(4u, paint.canvas.OfKind(Kind::Polyline).size());
     // The hinge after the axes is back in the structure colour.
     const auto circles = paint.canvas.OfKind(Kind::Ellipse);
     ASSERT_EQ(1u, circles.size());
@@ -381,7 +382,7 @@ TEST(LocalAxes, DrawnInThePaintForRolledMembersWhileLoadsAreShown) {
 
     s.View.ShowForces = false;
     paint.Run(s);
-    EXPECT_TRUE(paint.canvas.OfKind(Kind::Polyline).empty());
+    EXPECT_EQ(2u, paint.canvas.OfKind(Kind::Polyline).size());
 }
 
 TEST(LocalAxes, MemberOutsideTheListsDrawsNothing) {

@@ -1,5 +1,6 @@
 // The detailed design window: the justification of one member as the check
 // writes it, a trial with another section, keeping it, and printing.
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,12 +50,12 @@ protected:
         lib.UnitSystem = 1;
         lib.DesignMethod = 2;
         // Table values of three IPE sections.
-        lib.Sections.Add(Ipe("IPE 100", 10.3, 1.2, 15.9, 171, 34.2, 5.79, 39.4, 100, 55, 4.1, 5.7,
-                             7, 8.1));
-        lib.Sections.Add(Ipe("IPE 200", 28.5, 6.98, 142, 1943, 194, 28.5, 221, 200, 100, 5.6,
-                             8.5, 12, 22.4));
-        lib.Sections.Add(Ipe("IPE 300", 53.8, 20.1, 603.8, 8356, 557, 80.5, 628, 300, 150, 7.1,
-                             10.7, 15, 42.2));
+        lib.Sections.Add(
+            Ipe("IPE 100", 10.3, 1.2, 15.9, 171, 34.2, 5.79, 39.4, 100, 55, 4.1, 5.7, 7, 8.1));
+        lib.Sections.Add(
+            Ipe("IPE 200", 28.5, 6.98, 142, 1943, 194, 28.5, 221, 200, 100, 5.6, 8.5, 12, 22.4));
+        lib.Sections.Add(
+            Ipe("IPE 300", 53.8, 20.1, 603.8, 8356, 557, 80.5, 628, 300, 150, 7.1, 10.7, 15, 42.2));
         lib.Materials.Add(checktest::Steel(235, "S235"));
         lib.Saved = true;
         Beam(Structure());
@@ -164,6 +165,11 @@ TEST_F(EuroCodeTest, OpensAfterCalculatingAndShowsTheJustificationOfTheFirstMemb
                               form().LabelUnitsVerpl, form().LabelUnitslengte};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(Text(labels[i]), captions[i]);
+
+    dialogs.Calls.clear();
+    form().ButtonHelpClick();
+    ASSERT_EQ(dialogs.Kinds(), std::vector<std::string>{"help"});
+    EXPECT_EQ(dialogs.Calls[0].Context, 509);
 }
 
 TEST_F(EuroCodeTest, AnotherSectionIsCheckedWithoutChangingTheModelUntilItIsKept) {
@@ -322,6 +328,37 @@ TEST_F(EuroCodeTest, MissingMaterialIsNamedInsteadOfChecked) {
     form().ButtonCalculateClick();
     EXPECT_EQ(dialogs.Texts("info"), std::vector<std::string>{"Material not found: S235"});
     EXPECT_TRUE(form().MemoLines().empty());
+}
+
+TEST_F(EuroCodeTest, MissingSectionOfTheMemberIsNamed) {
+    Open();
+    Structure().Members.Member(2).SectionName = "HEB 300";
+    dialogs.Calls.clear();
+    form().showstaaf(2);
+    EXPECT_EQ(dialogs.Texts("info"), std::vector<std::string>{"Section not found: HEB 300"});
+    EXPECT_TRUE(form().MemoLines().empty());
+}
+
+TEST_F(EuroCodeTest, LeavingTheFieldsChecksAgain) {
+    Open();
+    form().activateWindow();
+    QApplication::processEvents();
+    form().EditStaafnr->setFocus();
+    QApplication::processEvents();
+    if (!form().EditStaafnr->hasFocus())
+        GTEST_SKIP() << "no keyboard focus on this platform";
+    // Leaving the number field shows the member typed in it.
+    form().EditStaafnr->setText("2");
+    form().ComboProfiel->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(Text(form().EditJ1), "2");
+    EXPECT_EQ(form().MemoLines().front().rfind("Member: 2  Cross-section: IPE 300", 0), 0u);
+    // Leaving the section box checks with the section chosen in it.
+    Choose(form().ComboProfiel, "IPE 200");
+    form().ComboDesignMethod->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(form().MemoLines().front().rfind("Member: 2  Cross-section: IPE 200", 0), 0u);
+    EXPECT_EQ(Structure().Members.Member(2).SectionName.str(), "IPE 300");
 }
 
 } // namespace

@@ -140,7 +140,8 @@ TEST_F(FileCommands, OpenDrawsTheStructureAndSetsItsMarks) {
         TLibrary lib = Library();
         ASSERT_TRUE(s.SaveToFile("frame.kvl", lib));
     }
-    ASSERT_EQ(DrawnPixels(), 0);
+    // An empty structure shows only the axis symbol.
+    const int empty = DrawnPixels();
     Structure().View.AngleV = 60;
     Open("frame.kvl");
     const TStructuur& s = Structure();
@@ -154,7 +155,7 @@ TEST_F(FileCommands, OpenDrawsTheStructureAndSetsItsMarks) {
     // Geometry is current and the view reset.
     EXPECT_TRUE(Near(5, s.Members.Member(3).Length, 1e-12));
     EXPECT_EQ(s.View.AngleV, 20);
-    EXPECT_GT(DrawnPixels(), 0);
+    EXPECT_GT(DrawnPixels(), empty);
     EXPECT_EQ(DrawState().Figure.Count(), 3);
     EXPECT_EQ(Beeps(), 0);
 }
@@ -535,7 +536,7 @@ TEST_F(FileCommands, TextInReadsTheReportBackAndDrawsIt) {
     dialogs.FileAnswers.push_back(Absolute("hall.txt"));
     ASSERT_TRUE(window->Run("TextoutClick"));
     ASSERT_TRUE(window->Run("NewClick"));
-    ASSERT_EQ(DrawnPixels(), 0);
+    const int empty = DrawnPixels(); // the axis symbol alone
 
     Structure().View.AngleH = 45;
     dialogs.Calls.clear();
@@ -552,7 +553,7 @@ TEST_F(FileCommands, TextInReadsTheReportBackAndDrawsIt) {
     EXPECT_TRUE(s.Saved);
     EXPECT_FALSE(s.Calculated);
     EXPECT_EQ(s.View.AngleH, 20);
-    EXPECT_GT(DrawnPixels(), 0);
+    EXPECT_GT(DrawnPixels(), empty);
 
     // The name came from the report: saving over that file asks first.
     dialogs.Calls.clear();

@@ -391,6 +391,69 @@ TEST_F(JointWindowTest, CopyNeedsASelectionAndTheDialogCopiesTheSelectedRows) {
     EXPECT_EQ(Structure().JointLoads[1].Joint, 4);
 }
 
+TEST_F(JointWindowTest, EnterInTheCopyDialogStepsThroughTheDistancesThatApply) {
+    Triangle(Structure());
+    ASSERT_TRUE(window->Run("JointsClick"));
+    Form().SelectRows({0});
+    Form().ButtonCopyClick();
+    TFormKnoopCopy& dialog = FormKnoopCopy();
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.focusWidget(), dialog.EditX);
+    struct Case {
+        bool is3D;
+        int field;
+        const char* text;
+        QLineEdit* next;
+    };
+    const Case cases[] = {
+        {false, 0, "1", dialog.EditY}, {false, 1, "2", dialog.EditX},
+        {true, 1, "2", dialog.EditZ},  {true, 2, "3", dialog.EditX},
+        {false, 2, "z", dialog.EditX}, {true, 0, "1..", dialog.EditX},
+        {true, 2, "", dialog.EditZ},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Structure().Is3D = c.is3D;
+        QLineEdit* field = c.field == 0 ? dialog.EditX : c.field == 1 ? dialog.EditY : dialog.EditZ;
+        field->setText(c.text);
+        dialog.EditKeyPress(c.field);
+        EXPECT_EQ(dialog.focusWidget(), c.next);
+    }
+    // Cancel gives a pending copy up.
+    PendingJointCopy().JointsCopied = true;
+    dialog.ButtonCancelClick();
+    EXPECT_FALSE(PendingJointCopy().JointsCopied);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(JointWindowTest, LeavingAFieldByTheUsersDoingRewritesItOrTakesTheFocusBack) {
+    Triangle(Structure());
+    ASSERT_TRUE(window->Run("JointsClick"));
+    QApplication::setActiveWindow(&Form());
+    QApplication::processEvents();
+    Form().Edit(J::Key)->setFocus(Qt::TabFocusReason);
+    Form().Edit(J::Key)->setText("007");
+    Form().Edit(J::X)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(Form().FieldText(J::Key), "7");
+    EXPECT_EQ(Form().FocusedField(), J::X);
+
+    Form().Edit(J::X)->setText("1.2.3");
+    Form().Edit(J::Y)->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), Form().Edit(J::X));
+    EXPECT_TRUE(Form().FieldTextSelected(J::X));
+    EXPECT_EQ(Form().FieldText(J::X), "1.2.3");
+    EXPECT_TRUE(dialogs.Calls.empty());
+
+    // Enter moves the focus itself: the field left is rewritten, never held.
+    Form().Edit(J::X)->setText("2");
+    Enter(J::X);
+    QApplication::processEvents();
+    EXPECT_EQ(Form().FieldText(J::X), "     2.000");
+    EXPECT_EQ(QApplication::focusWidget(), Form().Edit(J::Y));
+}
+
 TEST_F(JointWindowTest, TheValueColumnsFollowTheKeyColumnsScrolling) {
     Structure().Clear();
     for (int i = 0; i < 200; ++i)
@@ -405,6 +468,14 @@ TEST_F(JointWindowTest, TheValueColumnsFollowTheKeyColumnsScrolling) {
     for (int c = 1; c < 4; ++c)
         EXPECT_EQ(Form().Column(c)->verticalScrollBar()->value(), 50) << c;
     EXPECT_FALSE(Form().Column(J::X)->isEnabled());
+
+    // A row added at the end is scrolled into view, the value columns along.
+    Form().SetFieldText(J::Key, "300");
+    Form().ButtonAddClick();
+    QApplication::processEvents();
+    EXPECT_EQ(keyBar->value(), keyBar->maximum());
+    EXPECT_GT(keyBar->value(), 100);
+    EXPECT_EQ(Form().Column(J::Y)->verticalScrollBar()->value(), keyBar->value());
 }
 
 } // namespace

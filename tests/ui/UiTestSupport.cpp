@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 
+#include "model/Result.h"
 #include "ui/HelpContext.h"
 
 QApplication& TestApplication() {
@@ -16,12 +17,18 @@ QApplication& TestApplication() {
 namespace {
 class TRecordingTextPrinter final : public TTextPrinter {
 public:
-    explicit TRecordingTextPrinter(std::vector<std::string>& lines) : lines_(lines) {}
-    void WriteLine(const std::string& line) override { lines_.push_back(line); }
-    void Close() override {}
+    explicit TRecordingTextPrinter(TRecordingDialogs& owner) : owner_(owner) {}
+    void WriteLine(const std::string& line) override {
+        if (owner_.FailAfterLines == 0)
+            throw ERunTimeError("The printer is out of paper.");
+        if (owner_.FailAfterLines > 0)
+            --owner_.FailAfterLines;
+        owner_.PrintedLines.push_back(line);
+    }
+    void Close() override { owner_.PrintedJobs.push_back(owner_.PrintedLines.size()); }
 
 private:
-    std::vector<std::string>& lines_;
+    TRecordingDialogs& owner_;
 };
 } // namespace
 
@@ -88,9 +95,14 @@ bool TRecordingDialogs::SaveFile(const TFileDialogSettings& settings, std::strin
     return AnswerFile("save", settings, chosen);
 }
 
-bool TRecordingDialogs::ChooseColor(TColor&) {
+bool TRecordingDialogs::ChooseColor(TColor& color) {
     Record("color", "");
-    return false;
+    ColorShown.push_back(color);
+    if (ColorAnswers.empty())
+        return false;
+    color = ColorAnswers.front();
+    ColorAnswers.pop_front();
+    return true;
 }
 
 bool TRecordingDialogs::Print(int& copies) {
@@ -111,7 +123,7 @@ void TRecordingDialogs::PrintImage(const QImage& image, bool landscape) {
 
 std::unique_ptr<TTextPrinter> TRecordingDialogs::OpenTextPrinter() {
     Record("textprinter", "");
-    return std::make_unique<TRecordingTextPrinter>(PrintedLines);
+    return std::make_unique<TRecordingTextPrinter>(*this);
 }
 
 void TRecordingDialogs::Help(int32_t context) {

@@ -33,9 +33,17 @@ public:
     bool DefaultYesNo = false;
     // File dialogs: empty name means Cancel.
     std::deque<std::string> FileAnswers;
+    // Colour dialog: the colour chosen, or none for Cancel; the colour it was
+    // opened with is recorded as ColorShown.
+    std::deque<TColor> ColorAnswers;
+    std::vector<TColor> ColorShown;
     bool PrintConfirmed = true;
     int PrintCopies = 1;
     std::vector<std::string> PrintedLines;
+    // For each text print job closed, the count of PrintedLines at its close.
+    std::vector<std::size_t> PrintedJobs;
+    // Lines the text printer takes before it fails; -1: it never fails.
+    int FailAfterLines = -1;
     std::vector<QImage> PrintedImages;
 
     TRecordingDialogs() { SetDialogs(this); }

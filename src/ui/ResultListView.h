@@ -1,0 +1,62 @@
+// The display half of a table on Qt, for the result lists: the rows and model
+// of the data-entry grid shown by one list view per column, the key column
+// sorted and carrying the only scroll bar, and a 100 ms timer that scrolls the
+// value columns with it. No edit line: the lists are read-only.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "ui/GridRows.h"
+
+class QLabel;
+class TGridModel;
+class QListView;
+class QTimer;
+
+struct TResultColumn {
+    const char* Caption;
+    const char* ListName;
+    int Width = 90; // pixels
+};
+
+// A caption over several columns, with a unit label beside it when UnitName is set.
+struct TResultGroup {
+    const char* Caption;
+    int First;
+    int Count;
+    const char* UnitName = nullptr;
+};
+
+class TResultColumns final : public QWidget {
+    Q_OBJECT
+public:
+    TResultColumns(const std::vector<TResultColumn>& columns,
+                   const std::vector<TResultGroup>& groups, bool multiSelect,
+                   QWidget* parent = nullptr);
+
+    TGridRows& Rows() { return rows_; }
+    const TGridRows& Rows() const { return rows_; }
+    TGridModel& Model() const { return *model_; }
+    QListView* List(int column) const { return lists_[static_cast<std::size_t>(column)]; }
+    QListView* KeyList() const { return List(0); }
+    // The unit label of a group, by its name; null when there is none.
+    QLabel* UnitLabel(const char* name) const;
+    QTimer* Timer() const { return timer_; }
+
+    void Clear();
+    // The first visible row of a column.
+    int TopIndex(int column) const;
+    void SetTopIndex(int column, int row);
+    // What the timer does: the value columns take the key column's first row.
+    void TimerTick();
+    // The key column's current row when it is selected; -1 otherwise.
+    int SelectedRow() const;
+
+private:
+    TGridRows rows_;
+    TGridModel* model_;
+    std::vector<QListView*> lists_;
+    std::vector<QLabel*> units_;
+    QTimer* timer_;
+};
