@@ -280,6 +280,13 @@ void TFormKnoopChange::Toon(int32_t n) {
         }
         ToonKnoopBelast(n, 0);
     }
+    // A value takes part in Tab and Enter where its code asks for one.
+    const auto codes = Codes();
+    const auto values = Values();
+    for (std::size_t k = 0; k < 3; ++k) {
+        const bool used = k < 2 || st.Is3D;
+        SetActive(values[k], used && TakesValue(CodeOf(codes[k])));
+    }
     ClearFlags();
 }
 

@@ -154,6 +154,9 @@ TEST_F(JointEditorTest, ShowsTheJointWithItsSupportAndFirstLoadInDisplayUnits) {
         EXPECT_EQ(T(f.EditDx), "");
         EXPECT_EQ(T(f.EditDy), c.dy);
         EXPECT_EQ(T(f.EditDz), c.dz);
+        EXPECT_FALSE(f.IsActive(f.EditDx));
+        EXPECT_TRUE(f.IsActive(f.EditDy));
+        EXPECT_TRUE(f.IsActive(f.EditDz));
         // The first load of the joint, in any case.
         EXPECT_EQ(T(f.EditLoadCase), "2");
         EXPECT_EQ(T(f.EditFx), c.fx);
@@ -558,6 +561,33 @@ TEST_F(JointEditorTest, HelpAsksForTheTopicInForce) {
     ASSERT_EQ(dialogs.Kinds(), std::vector<std::string>{"help"});
     EXPECT_EQ(dialogs.Calls.back().Context, 2053);
     EXPECT_EQ(Form().ButtonNext->focusPolicy(), Qt::NoFocus);
+}
+
+} // namespace
+
+namespace {
+
+void Type(QLineEdit* edit, const QString& text) {
+    for (QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(edit, &press);
+    }
+}
+
+TEST_F(JointEditorTest, LengthsAndUpperCaseHoldForTypingNotForTheProgramsWrites) {
+    PlaneTruss();
+    Open(1);
+    TFormKnoopChange& f = Form();
+    f.EditX->clear();
+    Type(f.EditX, "123456789012");
+    EXPECT_EQ(T(f.EditX), "1234567890");
+    f.EditRx->clear();
+    Type(f.EditRx, "rd");
+    EXPECT_EQ(T(f.EditRx), "R");
+    // A value wider than the field is shown whole.
+    Structure().Joints.Joint(1).X = -123456.5;
+    f.Toon(1);
+    EXPECT_EQ(T(f.EditX), "-123456.500");
 }
 
 } // namespace
