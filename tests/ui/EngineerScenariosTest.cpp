@@ -436,4 +436,40 @@ TEST_F(EngineerScenario, SpaceFrameCantileverInBendingAndTorsion) {
     ExpectDxfGivesTheSameGeometry();
 }
 
+// An IPE 300 cantilever of 3 m in a space frame, turned 90 degrees about its
+// axis so that the tip load of 10 kN bends it about its weak axis.
+TEST_F(EngineerScenario, TurnedSectionBendsAboutItsWeakAxis) {
+    OpenAndCalculate("engineer_turned.kvl");
+    const TProfiel& ipe = Section("IPE 300");
+    const double L = 3;
+    const auto tip = [&](double p) { return p * std::pow(L, 3) / (3 * E * ipe.Iy / 1e4); };
+    // The plastic modulus about the weak axis without the root fillets, as the
+    // library keeps it: web tw^2 (h - 2 tf) / 4 and flanges 2 tf b^2 / 4.
+    const double wplz =
+        (ipe.Tw * ipe.Tw * (ipe.H - 2 * ipe.Tf) / 4 + 2 * ipe.Tf * ipe.B * ipe.B / 4) / 1000;
+    const double mrdz = wplz * Fy / 1000; // 29.1 kNm, below the 30 kNm at the support
+    ExpectDeformedShapeDrawn(10);
+
+    const std::string report = TextOut("turned.txt");
+    const auto d = Table(report, "Joint Displacements [mm]");
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_TRUE(Shows(-tip(10) * 1000, d[1], 2, 3));
+    const auto r = Table(report, "Reaction Forces [kN]");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_TRUE(Shows(10, r[0], 2, 2));
+    EXPECT_TRUE(Shows(10 * L, r[0], 6, 2));
+
+    TStaaf& m = Structure().Members.Member(1);
+    EXPECT_TRUE(Near(mrdz, m.ResistanceRecord.My, 1e-6));
+    EXPECT_FALSE(m.CheckOK);
+    // 9 kN gives 27 kNm: acceptable, though it deflects more than L/200.
+    Structure().JointLoads[0].Fy = -9;
+    ASSERT_TRUE(window->Run("CalculateClick"));
+    EXPECT_TRUE(Near(-tip(9), Structure().Members.Member(1).MaxRecord.DeflectionY, 1e-6));
+    EXPECT_GT(tip(9), L / 200);
+    EXPECT_TRUE(Structure().Members.Member(1).CheckOK);
+
+    ExpectSaveAndOpenGiveTheSameResults(TextOut("turned9.txt"));
+}
+
 } // namespace
