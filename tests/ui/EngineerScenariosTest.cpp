@@ -472,4 +472,44 @@ TEST_F(EngineerScenario, TurnedSectionBendsAboutItsWeakAxis) {
     ExpectSaveAndOpenGiveTheSameResults(TextOut("turned9.txt"));
 }
 
+// Combine: the beam's file is added to the portal's; its two joints fall on
+// the portal's fixed feet and merge with them, so the beam becomes fixed at
+// both ends beside the portal, which carries on as before.
+TEST_F(EngineerScenario, CombinedBeamBecomesFixedAtTheFeetOfThePortal) {
+    OpenAndCalculate("engineer_portal.kvl");
+    std::vector<std::array<double, 12>> portal;
+    for (const TStaaf& m : Structure().Members)
+        portal.push_back(m.EndForces);
+    dialogs.FileAnswers.push_back(Data("engineer_beam.kvl"));
+    ASSERT_TRUE(window->Run("CombineClick"));
+    TStructuur& s = Structure();
+    ASSERT_EQ(s.Joints.Count(), 4);
+    ASSERT_EQ(s.Members.Count(), 4);
+    EXPECT_EQ(s.Members.Member(4).Joint1, 1);
+    EXPECT_EQ(s.Members.Member(4).Joint2, 4);
+    EXPECT_FALSE(s.Calculated);
+    dialogs.Calls.clear();
+    ASSERT_TRUE(window->Run("CalculateClick"));
+    ASSERT_TRUE(s.Calculated);
+
+    for (int i = 0; i < 3; ++i)
+        for (std::size_t k = 0; k < 12; ++k)
+            EXPECT_TRUE(Near(portal[std::size_t(i)][k], s.Members[i].EndForces[k], 1e-9, 1e-9));
+    // Fixed-end beam: qL^2/12 at the ends, qL^2/24 at midspan, qL/2 shear.
+    const double q = 20, L = 6;
+    const TStaaf& beam = s.Members.Member(4);
+    EXPECT_TRUE(Near(q * L * L / 12, std::fabs(beam.EndForces[5]), 1e-9));
+    EXPECT_TRUE(Near(q * L * L / 12, std::fabs(beam.EndForces[11]), 1e-9));
+    EXPECT_TRUE(Near(q * L / 2, beam.EndForces[1], 1e-9));
+    ASSERT_EQ(beam.Points.Count(), 21);
+    EXPECT_TRUE(Near(q * L * L / 24, std::fabs(beam.Points[10].Mz), 1e-9));
+    EXPECT_TRUE(Near(q * std::pow(L, 4) / (384 * EI("IPE 300")),
+                     std::fabs(beam.Points[10].DeflectionY), 1e-6));
+    // All the vertical load goes down through the two feet.
+    double ry = 0;
+    for (const TSteun& st : s.Supports)
+        ry += st.Reactions[1];
+    EXPECT_TRUE(Near(q * L, ry, 1e-9));
+}
+
 } // namespace
