@@ -11,10 +11,16 @@
 #include "model/NumberText.h"
 #include "platform/Guard.h"
 #include "platform/QPainterCanvas.h"
+#include "ui/KnoopChange.h"
 #include "ui/Menu.h"
+#include "ui/StaafChange.h"
 
 TViewEditors ProgramViewEditors() {
-    return {};
+    return {
+        [](int32_t joint) { ShowJointEditor(joint); },
+        [](int32_t joint1, int32_t joint2) { ShowMemberEditor(joint1, joint2); },
+        [] { return FormKnoopChange().isVisible(); },
+    };
 }
 
 TViewEditors& ViewEditors() {

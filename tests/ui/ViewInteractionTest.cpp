@@ -3,6 +3,7 @@
 // and key events go in as Qt delivers them.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <cmath>
@@ -11,6 +12,8 @@
 
 #include "CommandFixture.h"
 #include "drawing/grafisch.h"
+#include "ui/KnoopChange.h"
+#include "ui/StaafChange.h"
 #include "ui/ViewInteraction.h"
 
 namespace {
@@ -613,6 +616,67 @@ TEST_F(ViewTest, AClickOnTheLegendSwitchesADiagramAndRepaints) {
     window->FormPaint();
     Click({40, 36});
     EXPECT_TRUE(s.View.ShowAxial);
+}
+
+// ---- with the program's record editors
+
+class ViewWithEditorsTest : public ViewTest {
+protected:
+    void SetUp() override {
+        ViewTest::SetUp();
+        ViewEditors() = ProgramViewEditors();
+    }
+    void TearDown() override {
+        FormKnoopChange().hide();
+        FormStaafChange().hide();
+        ViewTest::TearDown();
+    }
+    static std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
+};
+
+TEST_F(ViewWithEditorsTest, SecondClickOnAJointNumberOpensTheJointEditorOnIt) {
+    Row();
+    Click(Label(3));
+    EXPECT_FALSE(FormKnoopChange().isVisible());
+    Click(Label(3));
+    ASSERT_TRUE(FormKnoopChange().isVisible());
+    EXPECT_EQ(Text(FormKnoopChange().EditKnoopnr), "3");
+    EXPECT_EQ(HelpContextId, 2053);
+    EXPECT_EQ(SelectedJoint1, 0);
+    EXPECT_EQ(SelectedJoint2, 0);
+    FormKnoopChange().hide();
+    EXPECT_EQ(HelpContextId, 10);
+}
+
+TEST_F(ViewWithEditorsTest, ClicksOnTwoJointNumbersOpenTheMemberEditor) {
+    Row();
+    // 3 and 4 are joined by member 3.
+    Click(Label(4));
+    Click(Label(3));
+    ASSERT_TRUE(FormStaafChange().isVisible());
+    EXPECT_EQ(Text(FormStaafChange().EditStaafnr), "3");
+    EXPECT_EQ(HelpContextId, 2062);
+    EXPECT_EQ(SelectedJoint1, 0);
+    EXPECT_EQ(SelectedJoint2, 0);
+    // 1 and 5 are not: a new member from 1 to 5.
+    Click(Label(1));
+    Click(Label(5));
+    EXPECT_EQ(Text(FormStaafChange().EditStaafnr), "5");
+    EXPECT_EQ(Text(FormStaafChange().EditJ1), "1");
+    EXPECT_EQ(Text(FormStaafChange().EditJ2), "5");
+    EXPECT_EQ(Structure().Members.Count(), 4);
+}
+
+TEST_F(ViewWithEditorsTest, DoubleClickOpensTheJointEditorOnANewJointOnlyWhenItIsClosed) {
+    Row();
+    DoubleClick({600, 100});
+    ASSERT_TRUE(FormKnoopChange().isVisible());
+    EXPECT_EQ(Text(FormKnoopChange().EditKnoopnr), "6");
+    EXPECT_EQ(SelectedJoint1, 0);
+    // Open already: the double click leaves it where it is.
+    FormKnoopChange().Toon(2);
+    DoubleClick({600, 100});
+    EXPECT_EQ(Text(FormKnoopChange().EditKnoopnr), "2");
 }
 
 } // namespace
