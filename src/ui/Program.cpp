@@ -12,8 +12,10 @@
 #include "ui/EuroCode.h"
 #include "ui/HelpWindow.h"
 #include "ui/Knoopgeg.h"
+#include "ui/KnoopChange.h"
 #include "ui/MaterialChange.h"
 #include "ui/SectionChange.h"
+#include "ui/StaafChange.h"
 #include "ui/StaafGeg.h"
 #include "ui/SteunGeg.h"
 #include "ui/KnoopBelastGeg.h"
@@ -47,6 +49,8 @@ void CreateWindows() {
     FormUnits();
     FormDrawingOptions();
     FormTemperatuur();
+    FormKnoopChange();
+    FormStaafChange();
     FormSectionChange();
     FormMaterialChange();
     FormAbout();
