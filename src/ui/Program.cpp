@@ -12,7 +12,9 @@
 #include "ui/EuroCode.h"
 #include "ui/HelpWindow.h"
 #include "ui/Knoopgeg.h"
+#include "ui/MateriaalGeg.h"
 #include "ui/MaterialChange.h"
+#include "ui/ProfielGeg.h"
 #include "ui/SectionChange.h"
 #include "ui/StaafGeg.h"
 #include "ui/Menu.h"
@@ -43,6 +45,8 @@ void CreateWindows() {
     FormTemperatuur();
     FormSectionChange();
     FormMaterialChange();
+    FormProfielGeg();
+    FormMateriaalGeg();
     FormAbout();
     FormHeader();
     FormEuroCode();
