@@ -12,10 +12,12 @@
 #include "ui/EuroCode.h"
 #include "ui/HelpWindow.h"
 #include "ui/Knoopgeg.h"
+#include "ui/KnoopChange.h"
 #include "ui/MateriaalGeg.h"
 #include "ui/MaterialChange.h"
 #include "ui/ProfielGeg.h"
 #include "ui/SectionChange.h"
+#include "ui/StaafChange.h"
 #include "ui/StaafGeg.h"
 #include "ui/Menu.h"
 #include "ui/ResultLists.h"
@@ -43,6 +45,8 @@ void CreateWindows() {
     FormUnits();
     FormDrawingOptions();
     FormTemperatuur();
+    FormKnoopChange();
+    FormStaafChange();
     FormSectionChange();
     FormMaterialChange();
     FormProfielGeg();
