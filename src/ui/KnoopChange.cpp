@@ -428,12 +428,16 @@ void TFormKnoopChange::ShowAndFocus(int32_t n) {
 }
 
 void TFormKnoopChange::ButtonFirstClick() {
+    if (!PendingFieldAccepted())
+        return;
     if (ContentChanged())
         Bewaarknoop();
     ShowAndFocus(1);
 }
 
 void TFormKnoopChange::ButtonPreviousClick() {
+    if (!PendingFieldAccepted())
+        return;
     if (ContentChanged())
         Bewaarknoop();
     const int32_t n = Number();
@@ -443,6 +447,8 @@ void TFormKnoopChange::ButtonPreviousClick() {
 }
 
 void TFormKnoopChange::ButtonNextClick() {
+    if (!PendingFieldAccepted())
+        return;
     if (ContentChanged())
         Bewaarknoop();
     const int32_t n = Number();
@@ -452,12 +458,16 @@ void TFormKnoopChange::ButtonNextClick() {
 }
 
 void TFormKnoopChange::ButtonLastClick() {
+    if (!PendingFieldAccepted())
+        return;
     if (ContentChanged())
         Bewaarknoop();
     ShowAndFocus(Structure().Joints.Count());
 }
 
 void TFormKnoopChange::ButtonInsertClick() {
+    if (!PendingFieldAccepted())
+        return;
     if (ContentChanged())
         Bewaarknoop();
     ShowAndFocus(Structure().Joints.Count() + 1);
@@ -478,6 +488,8 @@ void TFormKnoopChange::ButtonDeleteClick() {
 }
 
 void TFormKnoopChange::ButtonOKClick() {
+    if (!PendingFieldAccepted())
+        return;
     TStructuur& st = Structure();
     if (ContentChanged())
         Bewaarknoop();
@@ -500,6 +512,8 @@ void TFormKnoopChange::SpeedButtonHelpClick() {
 }
 
 void TFormKnoopChange::UpDown1Click(bool up) {
+    if (!PendingFieldAccepted())
+        return;
     if (JointLoadChanged)
         Bewaarknoop();
     int32_t loadCase = IntOr0(EditLoadCase);
@@ -608,6 +622,25 @@ bool TFormKnoopChange::ControlExit(QWidget* left, QWidget* entered) {
     return true;
 }
 
+bool TFormKnoopChange::FieldValid(QWidget* field) {
+    auto* edit = qobject_cast<QLineEdit*>(field);
+    if (!edit)
+        return true;
+    if (edit == EditLoadCase) {
+        const int32_t loadCase = IntOr0(EditLoadCase);
+        return loadCase >= 1 && loadCase <= 9;
+    }
+    if (edit == EditDx || edit == EditDy || edit == EditDz)
+        return EditDxExit(edit);
+    for (QLineEdit* code : Codes())
+        if (edit == code)
+            return IsCode(Text(edit));
+    for (QLineEdit* e : {EditX, EditY, EditZ, EditFx, EditFy, EditFz, EditMx, EditMy, EditMz})
+        if (edit == e)
+            return EditXExit(edit);
+    return true;
+}
+
 void TFormKnoopChange::ControlEnter(QWidget* entered) {
     if (entered == EditKnoopnr)
         EditKnoopnrEnter();
@@ -626,6 +659,8 @@ void ShowJointEditor(int32_t joint) {
         return;
     }
     // Open already: what was typed for the joint shown is kept before moving.
+    if (!form.PendingFieldAccepted())
+        return;
     if (form.ContentChanged())
         form.Bewaarknoop();
     form.Toon(joint);

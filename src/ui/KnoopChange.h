@@ -90,6 +90,7 @@ public:
 protected:
     bool ControlExit(QWidget* left, QWidget* entered) override;
     void ControlEnter(QWidget* entered) override;
+    bool FieldValid(QWidget* field) override;
 
 private:
     void ClearFlags();

@@ -233,6 +233,20 @@ void TRecordEditor::FocusControl(QWidget* control) {
         ApplyFocus(focused_ ? focused_ : control, false);
 }
 
+bool TRecordEditor::PendingFieldAccepted() {
+    QWidget* field = focused_;
+    if (!field || field == NumberField || !isVisible())
+        return true;
+    bool accepted = true;
+    moving_ = true;
+    Guarded([&] { accepted = FieldValid(field); });
+    moving_ = false;
+    redirect_ = nullptr;
+    if (!accepted)
+        ApplyFocus(field, false);
+    return accepted;
+}
+
 void TRecordEditor::QtFocusChanged(QWidget* /*old*/, QWidget* now) {
     // Switching windows leaves no control; the program's own moves are done.
     if (applying_ || pending_ || moving_ || !Mine(now) || !isVisible())

@@ -60,6 +60,10 @@ public:
     QWidget* FocusedControl() const { return focused_; }
     // Enter in a field: the next active field in tab order.
     void SelectNext(QWidget* from);
+    // The speed buttons take no focus, so the field being typed in was never
+    // left: before they store, its check runs; a refusal keeps the focus there
+    // and the button does nothing.
+    bool PendingFieldAccepted();
 
     // Texts of the program's own (Windows-1252).
     static std::string Text(const QLineEdit* edit);
@@ -79,6 +83,8 @@ protected:
     // The control `left` loses the focus to `entered`; false refuses.
     virtual bool ControlExit(QWidget* left, QWidget* entered) = 0;
     virtual void ControlEnter(QWidget* entered) = 0;
+    // The check of a field without showing anything new; false refuses.
+    virtual bool FieldValid(QWidget* field) = 0;
     virtual void FormShow() = 0;
     virtual void FormHide() = 0;
 

@@ -451,12 +451,16 @@ void TFormStaafChange::ShowAndFocus(int32_t n) {
 }
 
 void TFormStaafChange::ButtonFirstClick() {
+    if (!PendingFieldAccepted())
+        return;
     if (MemberDataChanged || MemberLoadChanged)
         BewaarStaaf();
     ShowAndFocus(1);
 }
 
 void TFormStaafChange::ButtonPreviousClick() {
+    if (!PendingFieldAccepted())
+        return;
     if (MemberDataChanged || MemberLoadChanged)
         BewaarStaaf();
     const int32_t n = Number();
@@ -466,6 +470,8 @@ void TFormStaafChange::ButtonPreviousClick() {
 }
 
 void TFormStaafChange::ButtonNextClick() {
+    if (!PendingFieldAccepted())
+        return;
     if (MemberDataChanged || MemberLoadChanged)
         BewaarStaaf();
     const int32_t n = Number();
@@ -475,12 +481,16 @@ void TFormStaafChange::ButtonNextClick() {
 }
 
 void TFormStaafChange::ButtonLastClick() {
+    if (!PendingFieldAccepted())
+        return;
     if (MemberDataChanged || MemberLoadChanged)
         BewaarStaaf();
     ShowAndFocus(Structure().Members.Count());
 }
 
 void TFormStaafChange::ButtonInsertClick() {
+    if (!PendingFieldAccepted())
+        return;
     if (MemberDataChanged || MemberLoadChanged)
         BewaarStaaf();
     ShowAndFocus(Structure().Members.Count() + 1);
@@ -511,6 +521,8 @@ void TFormStaafChange::ButtonDeleteClick() {
 }
 
 void TFormStaafChange::ButtonOKClick() {
+    if (!PendingFieldAccepted())
+        return;
     TStructuur& st = Structure();
     BewaarStaaf();
     st.Calculated = false;
@@ -530,6 +542,8 @@ void TFormStaafChange::SpeedButtonHelpClick() {
 }
 
 void TFormStaafChange::UpDownLoadCaseClick(bool up) {
+    if (!PendingFieldAccepted())
+        return;
     if (MemberLoadChanged)
         BewaarStaaf();
     int32_t loadCase = IntOr0(EditLoadCase);
@@ -543,6 +557,8 @@ void TFormStaafChange::UpDownLoadCaseClick(bool up) {
 }
 
 void TFormStaafChange::UpDownLoadTypeClick(bool up) {
+    if (!PendingFieldAccepted())
+        return;
     if (MemberLoadChanged)
         BewaarStaaf();
     int32_t loadType = IntOr0(EditLoadType);
@@ -597,6 +613,11 @@ bool TFormStaafChange::ComboProfielExit(QComboBox* combo) {
         combo->setEditText(combo->itemText(found));
     }
     return true;
+}
+
+bool TFormStaafChange::EditHoekExit() {
+    int32_t angle = 0;
+    return EditToInt(EditHoek, angle);
 }
 
 bool TFormStaafChange::EditLoadCaseExit() {
@@ -673,6 +694,8 @@ bool TFormStaafChange::ControlExit(QWidget* left, QWidget* entered) {
         accepted = EditJ1Exit(static_cast<QLineEdit*>(left));
     else if (left == ComboProfiel || left == ComboMateriaal || left == ComboScharnier)
         accepted = ComboProfielExit(static_cast<QComboBox*>(left));
+    else if (left == EditHoek)
+        accepted = EditHoekExit();
     else if (left == EditLoadCase)
         accepted = EditLoadCaseExit();
     else if (left == EditLoadType)
@@ -693,6 +716,21 @@ bool TFormStaafChange::ControlExit(QWidget* left, QWidget* entered) {
     return true;
 }
 
+bool TFormStaafChange::FieldValid(QWidget* field) {
+    if (field == EditLoadCase) {
+        const int32_t loadCase = IntOr0(EditLoadCase);
+        return loadCase >= 1 && loadCase <= 9;
+    }
+    if (field == EditLoadType) {
+        const int32_t loadType = IntOr0(EditLoadType);
+        return loadType >= 1 && loadType <= 5;
+    }
+    if (field == EditStaafnr)
+        return true;
+    // The other checks show nothing new.
+    return ControlExit(field, field);
+}
+
 void TFormStaafChange::ControlEnter(QWidget* entered) {
     if (entered == EditStaafnr)
         EditStaafnrEnter();
@@ -708,6 +746,8 @@ void ShowMemberEditor(int32_t joint1, int32_t joint2) {
     if (form.isVisible()) {
         // Open already: what was typed for the member shown is kept, and the
         // form shows the member of the new pair as on opening.
+        if (!form.PendingFieldAccepted())
+            return;
         if (form.MemberDataChanged || form.MemberLoadChanged)
             form.BewaarStaaf();
         SelectedJoint1 = joint1;

@@ -41,6 +41,8 @@ public:
     bool EditStaafnrExit();
     bool EditJ1Exit(QLineEdit* field);
     bool ComboProfielExit(QComboBox* combo);
+    // The angle must be a whole number, or the store would make it 0.
+    bool EditHoekExit();
     bool EditLoadCaseExit();
     bool EditLoadTypeExit();
     bool EditLokaalExit();
@@ -90,6 +92,7 @@ public:
 protected:
     bool ControlExit(QWidget* left, QWidget* entered) override;
     void ControlEnter(QWidget* entered) override;
+    bool FieldValid(QWidget* field) override;
 
 private:
     void ClearFlags();

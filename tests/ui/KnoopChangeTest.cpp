@@ -262,6 +262,25 @@ TEST_F(JointEditorTest, ARefusedExitPutsTheFocusBackWithTheTextSelected) {
     EXPECT_TRUE(dialogs.Calls.empty());
 }
 
+TEST_F(JointEditorTest, ASpeedButtonChecksTheFieldBeingTypedInBeforeItStores) {
+    PlaneTruss();
+    Open(2);
+    TFormKnoopChange& f = Form();
+    MoveTo(f.EditX);
+    f.EditX->setText("4,5"); // never left: the buttons take no focus
+    f.ButtonNextClick();
+    EXPECT_EQ(T(f.EditKnoopnr), "2");
+    EXPECT_EQ(Structure().Joints.Joint(2).X, 4);
+    EXPECT_EQ(QApplication::focusWidget(), f.EditX);
+    EXPECT_TRUE(Selected(f.EditX));
+    f.ButtonOKClick();
+    EXPECT_TRUE(f.isVisible());
+    f.EditX->setText("4.5");
+    f.ButtonNextClick();
+    EXPECT_EQ(T(f.EditKnoopnr), "3");
+    EXPECT_EQ(Structure().Joints.Joint(2).X, 4.5);
+}
+
 TEST_F(JointEditorTest, EnterStepsToTheNextActiveFieldAndLeavingThePagesStores) {
     PlaneTruss();
     Open(2);

@@ -391,6 +391,41 @@ TEST_F(MemberEditorTest, ARefusedDistancePutsTheFocusBackAfterItsMessage) {
     EXPECT_TRUE(Selected(f.Edita));
 }
 
+TEST_F(MemberEditorTest, ASpeedButtonChecksTheFieldBeingTypedInBeforeItStores) {
+    Frame();
+    Open(1, 2);
+    TFormStaafChange& f = Form();
+    MoveTo(f.ComboProfiel);
+    f.ComboProfiel->setEditText("IPE 999");
+    f.ButtonOKClick();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(Structure().Members.Member(1).SectionName.str(), "S");
+    EXPECT_EQ(f.FocusedControl(), f.ComboProfiel);
+    // The angle is a whole number or nothing is stored.
+    f.ComboProfiel->setEditText("hea 100");
+    MoveTo(f.EditHoek);
+    EXPECT_EQ(T(f.ComboProfiel), "HEA 100");
+    f.EditHoek->setText("12.5");
+    f.ButtonNextClick();
+    EXPECT_EQ(T(f.EditStaafnr), "1");
+    EXPECT_EQ(Structure().Members.Member(1).Angle, 0);
+    f.EditHoek->setText("12");
+    f.ButtonNextClick();
+    EXPECT_EQ(T(f.EditStaafnr), "2");
+    EXPECT_EQ(Structure().Members.Member(1).Angle, 12);
+    EXPECT_EQ(Structure().Members.Member(1).SectionName.str(), "HEA 100");
+    // A distance beyond the member speaks before the store.
+    MoveTo(f.EditLoadType);
+    f.EditLoadType->setText("1");
+    MoveTo(f.Edita);
+    f.Edita->setText("9"); // member 2 is 4 m
+    f.ButtonPreviousClick();
+    EXPECT_EQ(T(f.EditStaafnr), "2");
+    EXPECT_EQ(dialogs.Texts("info"),
+              std::vector<std::string>{"The length of this member is: 4.00 [m]"});
+    EXPECT_EQ(FindLoad(2, 1, 1), nullptr);
+}
+
 TEST_F(MemberEditorTest, MemberDataIsStoredAndTheEndsComeBackOrdered) {
     Frame();
     Open(1, 2);
