@@ -27,6 +27,8 @@ const std::map<std::string, TFormKavelorn::THandler>& CommandBindings() {
         {"Truss1Click", &TFormKavelorn::Truss1Click},
         {"Frame1Click", &TFormKavelorn::Frame1Click},
         {"UnitsClick", &TFormKavelorn::UnitsClick},
+        {"CrossSectionalDataClick", &TFormKavelorn::CrossSectionalDataClick},
+        {"MaterialDataClick", &TFormKavelorn::MaterialDataClick},
         // Loads
         {"JointLoadsClick", &TFormKavelorn::JointLoadsClick},
         {"MemberLoadsClick", &TFormKavelorn::MemberLoadsClick},
