@@ -13,7 +13,9 @@
 #include "ui/HelpWindow.h"
 #include "ui/Knoopgeg.h"
 #include "ui/KnoopChange.h"
+#include "ui/MateriaalGeg.h"
 #include "ui/MaterialChange.h"
+#include "ui/ProfielGeg.h"
 #include "ui/SectionChange.h"
 #include "ui/StaafChange.h"
 #include "ui/StaafGeg.h"
@@ -47,6 +49,8 @@ void CreateWindows() {
     FormStaafChange();
     FormSectionChange();
     FormMaterialChange();
+    FormProfielGeg();
+    FormMateriaalGeg();
     FormAbout();
     FormHeader();
     FormEuroCode();
