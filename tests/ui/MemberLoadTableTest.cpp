@@ -189,6 +189,13 @@ TEST_F(MemberLoadTableTest, EachRefusalEndsAddInItsFieldWithItsMessageIfAny) {
         {{"1", "1", "5", "L", "0", "-1", "", "2", "0", "-1", "", "4"},
          "The maximimum length of this load is: 3.00 [m]",
          T::B},
+        // A load that would start before the first joint, or run backwards.
+        {{"1", "1", "1", "L", "0", "-1", "", "-0.5", "", "", "", ""},
+         "The distance a must not be negative.",
+         T::A},
+        {{"1", "1", "5", "L", "0", "-1", "", "3", "0", "-1", "", "-2"},
+         "The length b must not be negative.",
+         T::B},
         // Nothing loads the member: back to Fx1 without a word.
         {{"1", "1", "1", "L", "0", "0", "", "1", "", "", "", ""}, "", T::Fx1},
         {{"1", "1", "5", "L", "0", "0", "", "1", "0", "0", "", "1"}, "", T::Fx1},
