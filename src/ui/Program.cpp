@@ -8,11 +8,14 @@
 #include "platform/Guard.h"
 #include "platform/QtMessages.h"
 #include "ui/About.h"
+#include "ui/BucklingWindow.h"
 #include "ui/DrawingOptions.h"
 #include "ui/EuroCode.h"
 #include "ui/HelpWindow.h"
 #include "ui/Knoopgeg.h"
 #include "ui/MaterialChange.h"
+#include "ui/MemberStress.h"
+#include "ui/NTMWindow.h"
 #include "ui/SectionChange.h"
 #include "ui/StaafGeg.h"
 #include "ui/Menu.h"
@@ -46,6 +49,9 @@ void CreateWindows() {
     FormAbout();
     FormHeader();
     FormEuroCode();
+    FormNTM();
+    FormMemberStress();
+    FormBuckling();
 }
 
 int RunProgram(int argc, char** argv) {
