@@ -145,6 +145,7 @@ public:
     QToolBar* ToolBar() const { return toolBar_; }
     TDrawSurface* Surface() const { return surface_; }
     const QImage& BackBuffer() const { return buffer_; }
+    QImage& BackBuffer() { return buffer_; }
 
     // Runs the handler bound to a command name at the handler's edge; false
     // when nothing is bound.

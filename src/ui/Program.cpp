@@ -13,10 +13,12 @@
 #include "ui/EuroCode.h"
 #include "ui/HelpWindow.h"
 #include "ui/Knoopgeg.h"
+#include "ui/KnoopChange.h"
 #include "ui/MaterialChange.h"
 #include "ui/MemberStress.h"
 #include "ui/NTMWindow.h"
 #include "ui/SectionChange.h"
+#include "ui/StaafChange.h"
 #include "ui/StaafGeg.h"
 #include "ui/Menu.h"
 #include "ui/ResultLists.h"
@@ -44,6 +46,8 @@ void CreateWindows() {
     FormUnits();
     FormDrawingOptions();
     FormTemperatuur();
+    FormKnoopChange();
+    FormStaafChange();
     FormSectionChange();
     FormMaterialChange();
     FormAbout();

@@ -436,4 +436,80 @@ TEST_F(EngineerScenario, SpaceFrameCantileverInBendingAndTorsion) {
     ExpectDxfGivesTheSameGeometry();
 }
 
+// An IPE 300 cantilever of 3 m in a space frame, turned 90 degrees about its
+// axis so that the tip load of 10 kN bends it about its weak axis.
+TEST_F(EngineerScenario, TurnedSectionBendsAboutItsWeakAxis) {
+    OpenAndCalculate("engineer_turned.kvl");
+    const TProfiel& ipe = Section("IPE 300");
+    const double L = 3;
+    const auto tip = [&](double p) { return p * std::pow(L, 3) / (3 * E * ipe.Iy / 1e4); };
+    // The plastic modulus about the weak axis without the root fillets, as the
+    // library keeps it: web tw^2 (h - 2 tf) / 4 and flanges 2 tf b^2 / 4.
+    const double wplz =
+        (ipe.Tw * ipe.Tw * (ipe.H - 2 * ipe.Tf) / 4 + 2 * ipe.Tf * ipe.B * ipe.B / 4) / 1000;
+    const double mrdz = wplz * Fy / 1000; // 29.1 kNm, below the 30 kNm at the support
+    ExpectDeformedShapeDrawn(10);
+
+    const std::string report = TextOut("turned.txt");
+    const auto d = Table(report, "Joint Displacements [mm]");
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_TRUE(Shows(-tip(10) * 1000, d[1], 2, 3));
+    const auto r = Table(report, "Reaction Forces [kN]");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_TRUE(Shows(10, r[0], 2, 2));
+    EXPECT_TRUE(Shows(10 * L, r[0], 6, 2));
+
+    TStaaf& m = Structure().Members.Member(1);
+    EXPECT_TRUE(Near(mrdz, m.ResistanceRecord.My, 1e-6));
+    EXPECT_FALSE(m.CheckOK);
+    // 9 kN gives 27 kNm: acceptable, though it deflects more than L/200.
+    Structure().JointLoads[0].Fy = -9;
+    ASSERT_TRUE(window->Run("CalculateClick"));
+    EXPECT_TRUE(Near(-tip(9), Structure().Members.Member(1).MaxRecord.DeflectionY, 1e-6));
+    EXPECT_GT(tip(9), L / 200);
+    EXPECT_TRUE(Structure().Members.Member(1).CheckOK);
+
+    ExpectSaveAndOpenGiveTheSameResults(TextOut("turned9.txt"));
+}
+
+// Combine: the beam's file is added to the portal's; its two joints fall on
+// the portal's fixed feet and merge with them, so the beam becomes fixed at
+// both ends beside the portal, which carries on as before.
+TEST_F(EngineerScenario, CombinedBeamBecomesFixedAtTheFeetOfThePortal) {
+    OpenAndCalculate("engineer_portal.kvl");
+    std::vector<std::array<double, 12>> portal;
+    for (const TStaaf& m : Structure().Members)
+        portal.push_back(m.EndForces);
+    dialogs.FileAnswers.push_back(Data("engineer_beam.kvl"));
+    ASSERT_TRUE(window->Run("CombineClick"));
+    TStructuur& s = Structure();
+    ASSERT_EQ(s.Joints.Count(), 4);
+    ASSERT_EQ(s.Members.Count(), 4);
+    EXPECT_EQ(s.Members.Member(4).Joint1, 1);
+    EXPECT_EQ(s.Members.Member(4).Joint2, 4);
+    EXPECT_FALSE(s.Calculated);
+    dialogs.Calls.clear();
+    ASSERT_TRUE(window->Run("CalculateClick"));
+    ASSERT_TRUE(s.Calculated);
+
+    for (int i = 0; i < 3; ++i)
+        for (std::size_t k = 0; k < 12; ++k)
+            EXPECT_TRUE(Near(portal[std::size_t(i)][k], s.Members[i].EndForces[k], 1e-9, 1e-9));
+    // Fixed-end beam: qL^2/12 at the ends, qL^2/24 at midspan, qL/2 shear.
+    const double q = 20, L = 6;
+    const TStaaf& beam = s.Members.Member(4);
+    EXPECT_TRUE(Near(q * L * L / 12, std::fabs(beam.EndForces[5]), 1e-9));
+    EXPECT_TRUE(Near(q * L * L / 12, std::fabs(beam.EndForces[11]), 1e-9));
+    EXPECT_TRUE(Near(q * L / 2, beam.EndForces[1], 1e-9));
+    ASSERT_EQ(beam.Points.Count(), 21);
+    EXPECT_TRUE(Near(q * L * L / 24, std::fabs(beam.Points[10].Mz), 1e-9));
+    EXPECT_TRUE(Near(q * std::pow(L, 4) / (384 * EI("IPE 300")),
+                     std::fabs(beam.Points[10].DeflectionY), 1e-6));
+    // All the vertical load goes down through the two feet.
+    double ry = 0;
+    for (const TSteun& st : s.Supports)
+        ry += st.Reactions[1];
+    EXPECT_TRUE(Near(q * L, ry, 1e-9));
+}
+
 } // namespace
