@@ -11,6 +11,7 @@
 #include <string>
 
 #include "drawing/Canvas.h"
+#include "drawing/grafisch.h"
 #include "model/Kern.h"
 
 class QAction;
@@ -30,6 +31,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Qt sends press, release, double click, release for a double click; the
+    // window's handlers take down, up, double click, down, up.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     TFormKavelorn* form_;
@@ -51,6 +58,9 @@ public:
     TColor Color = RGBColor(240, 251, 255);
     // The rubber band of the mouse zoom; empty when there is none.
     TRect RubberRect;
+    // Where the button went down for a rubber band; a coordinate of 0 or
+    // less: no band.
+    TPoint DragStart;
 
     void FormCreate();
     void InitDrawing();
@@ -125,6 +135,14 @@ public:
     void ToolButtonPrintClick();
     void ToolButtonCalcolatorClick();
 
+    // Mouse and keys on the drawing, client pixels of the drawing surface.
+    void FormMouseDown(TMouseButton button, int32_t x, int32_t y);
+    void FormMouseMove(bool leftHeld, int32_t x, int32_t y);
+    void FormMouseUp(TMouseButton button, int32_t x, int32_t y);
+    void FormDblClick();
+    // `ctrlOnly`: Ctrl held with no Shift, no Alt and no mouse button.
+    void FormKeyDown(int key, bool ctrlOnly);
+
     // The two parents of the Structure menu named after the structure's type,
     // and the check mark of "&Temperature" after its change of temperature.
     void SetStructureTypeCaptions();
@@ -153,6 +171,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class TDrawSurface;

@@ -44,6 +44,17 @@ const std::map<std::string, TFormKavelorn::THandler>& CommandBindings() {
         // Drawing
         {"RedrawClick", &TFormKavelorn::RedrawClick},
         {"DrawingOptionsClick", &TFormKavelorn::DrawingOptionsClick},
+        // View
+        {"ButtonZoomInClick", &TFormKavelorn::ButtonZoomInClick},
+        {"ButtonZoomOutClick", &TFormKavelorn::ButtonZoomOutClick},
+        {"ButtonLeftClick", &TFormKavelorn::ButtonLeftClick},
+        {"ButtonRightClick", &TFormKavelorn::ButtonRightClick},
+        {"ButtonUpClick", &TFormKavelorn::ButtonUpClick},
+        {"ButtonDownClick", &TFormKavelorn::ButtonDownClick},
+        {"ButtonRotateLeftClick", &TFormKavelorn::ButtonRotateLeftClick},
+        {"ButtonRotateRightClick", &TFormKavelorn::ButtonRotateRightClick},
+        {"ButtonRotateUpClick", &TFormKavelorn::ButtonRotateUpClick},
+        {"ButtonRotateDownClick", &TFormKavelorn::ButtonRotateDownClick},
         // Print
         {"Header1Click", &TFormKavelorn::Header1Click},
         {"PrintStructuralDataClick", &TFormKavelorn::PrintStructuralDataClick},
