@@ -73,6 +73,15 @@ struct TPendingEditor {
     int32_t Joint2 = 0;
 };
 
+// Draws the band once more, which takes it away; false when there was none.
+bool EraseBand(QImage& buffer, const TRect& band) {
+    if (buffer.isNull() || band == TRect{})
+        return false;
+    QPainter painter(&buffer);
+    TQPainterCanvas(painter).DrawFocusRect(band);
+    return true;
+}
+
 } // namespace
 
 // ---- tool buttons
@@ -138,6 +147,9 @@ void TFormKavelorn::ButtonRotateDownClick() {
 // ---- mouse
 
 void TFormKavelorn::FormMouseDown(TMouseButton button, int32_t x, int32_t y) {
+    // A second button pressed during a drag starts afresh: the old band goes.
+    if (EraseBand(buffer_, RubberRect))
+        surface_->update();
     DragStart = {x, y};
     TPendingEditor pending;
     const TJointEditors editors{
@@ -199,13 +211,8 @@ void TFormKavelorn::FormMouseUp(TMouseButton, int32_t, int32_t) {
     const int32_t w = RubberRect.Right - RubberRect.Left;
     const int32_t h = RubberRect.Bottom - RubberRect.Top;
     // The band goes away with the button, also when it is too small to zoom.
-    if (!buffer_.isNull() && RubberRect != TRect{}) {
-        {
-            QPainter painter(&buffer_);
-            TQPainterCanvas(painter).DrawFocusRect(RubberRect);
-        }
+    if (EraseBand(buffer_, RubberRect))
         surface_->update();
-    }
     if (w > 10 && h > 10) {
         TDrawState& state = DrawState();
         const double z0 = state.ZoomFactor;
@@ -237,6 +244,7 @@ void TFormKavelorn::FormDblClick() {
         open.ShowJointEditor(SelectedJoint1);
     SelectedJoint1 = 0;
     SelectedJoint2 = 0;
+    FormPaint();
 }
 
 // ---- keys

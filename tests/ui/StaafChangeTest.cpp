@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -580,6 +581,25 @@ TEST_F(MemberEditorTest, LeavingTheLoadPageStoresAndFocusesTheNumber) {
     EXPECT_EQ(FindLoad(1, 1, 3)->Fy1, -6);
     EXPECT_EQ(f.FocusedControl(), f.EditStaafnr);
     EXPECT_EQ(QApplication::focusWidget(), f.EditStaafnr);
+}
+
+TEST_F(MemberEditorTest, EnterWalksTheMemberFieldsAndClosingTheWindowHidesIt) {
+    Frame();
+    Open(1, 2);
+    TFormStaafChange& f = Form();
+    MoveTo(f.EditJ2);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(f.EditJ2, &press);
+    QApplication::processEvents();
+    EXPECT_EQ(f.FocusedControl(), f.ComboProfiel);
+    QApplication::sendEvent(f.ComboProfiel->lineEdit(), &press);
+    QApplication::processEvents();
+    EXPECT_EQ(f.FocusedControl(), f.ComboMateriaal);
+    SelectedJoint1 = 5;
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(HelpContextId, 10);
+    EXPECT_EQ(SelectedJoint1, 0);
 }
 
 TEST_F(MemberEditorTest, UpDownsStopAtTheirEnds) {

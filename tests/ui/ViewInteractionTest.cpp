@@ -320,6 +320,16 @@ TEST_F(ViewTest, RubberBandIsDrawnInExclusiveOrAndLeavesNoTrace) {
     Release({205, 506});
     EXPECT_EQ(DrawState().ZoomFactor, 1.0);
     EXPECT_EQ(window->BackBuffer(), clean) << "a band too small to zoom is taken away";
+
+    // A second button during a drag starts afresh and leaves no band behind.
+    Press({200, 500});
+    Send(QEvent::MouseMove, {300, 600}, Qt::NoButton, Qt::LeftButton);
+    Send(QEvent::MouseButtonPress, {300, 600}, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+    EXPECT_EQ(window->BackBuffer(), clean);
+    Send(QEvent::MouseButtonRelease, {300, 600}, Qt::RightButton, Qt::LeftButton);
+    Release({300, 600});
+    EXPECT_EQ(DrawState().ZoomFactor, 1.0);
+    EXPECT_EQ(window->BackBuffer(), clean);
 }
 
 TEST_F(ViewTest, NoRubberBandFromTheLeftOrTopEdgeNorFromAJointNumber) {
