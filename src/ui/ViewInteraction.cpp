@@ -160,6 +160,17 @@ void TFormKavelorn::FormMouseDown(TMouseButton button, int32_t x, int32_t y) {
             pending = {TPendingEditor::Member, SelectedJoint1, SelectedJoint2};
         },
     };
+    // A paint without joints leaves the positions of the last one: numbers of
+    // joints that are gone must not be hit.
+    const TDrawState* state = &DrawState();
+    TDrawState current;
+    const int joints = Structure().Joints.Count();
+    if (state->Figure.Count() > joints) {
+        current = *state;
+        while (current.Figure.Count() > joints)
+            current.Figure.Delete(current.Figure.Count() - 1);
+        state = &current;
+    }
     bool hit = false;
     {
         if (buffer_.isNull())
@@ -167,7 +178,7 @@ void TFormKavelorn::FormMouseDown(TMouseButton button, int32_t x, int32_t y) {
         QPainter painter(&buffer_);
         TQPainterCanvas canvas(painter);
         canvas.Brush.Color = Color;
-        hit = JointClick(canvas, Structure(), Library(), DrawState(), x, y, SelectedJoint1,
+        hit = JointClick(canvas, Structure(), Library(), *state, x, y, SelectedJoint1,
                          SelectedJoint2, button, editors);
     }
     if (hit) {

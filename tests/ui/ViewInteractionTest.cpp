@@ -690,3 +690,44 @@ TEST_F(ViewWithEditorsTest, DoubleClickOpensTheJointEditorOnANewJointOnlyWhenItI
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ViewTest, ZoomWithoutBoundStillPaintsAndClicks) {
+    Row();
+    // Band zooms of up to 90 times each: the factor overflows after some 160.
+    for (int i = 0; i < 200; ++i)
+        Drag({500, 400}, {511, 411});
+    EXPECT_GT(DrawState().ZoomFactor, 1e300);
+    for (int i = 0; i < 3; ++i) {
+        Button("ButtonZoomOut");
+        Button("ButtonLeft");
+        Click({300, 300});
+    }
+    EXPECT_TRUE(dialogs.Calls.empty());
+    window->RedrawClick();
+    EXPECT_EQ(DrawState().ZoomFactor, 1.0);
+    EXPECT_EQ(DrawState().Pan, TPoint{});
+    Click(Label(2));
+    EXPECT_EQ(SelectedJoint1, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ViewTest, NumbersOfJointsThatAreGoneAreNoLongerHit) {
+    Row();
+    const QPoint three = Label(3);
+    const QPoint five = Label(5);
+    ASSERT_TRUE(window->Run("NewClick"));
+    ASSERT_EQ(Structure().Joints.Count(), 0);
+    Click(three);
+    Click(five);
+    Click(five);
+    EXPECT_EQ(SelectedJoint1, 0);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(Structure().Members.Count(), 0);
+}
+
+} // namespace
