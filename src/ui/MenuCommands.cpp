@@ -26,6 +26,8 @@ const std::map<std::string, TFormKavelorn::THandler>& CommandBindings() {
         {"Truss1Click", &TFormKavelorn::Truss1Click},
         {"Frame1Click", &TFormKavelorn::Frame1Click},
         {"UnitsClick", &TFormKavelorn::UnitsClick},
+        {"CrossSectionalDataClick", &TFormKavelorn::CrossSectionalDataClick},
+        {"MaterialDataClick", &TFormKavelorn::MaterialDataClick},
         // Loads
         {"LoadCombinationsClick", &TFormKavelorn::LoadCombinationsClick},
         {"NeglectWeightClick", &TFormKavelorn::NeglectWeightClick},

@@ -14,9 +14,11 @@
 #include "ui/HelpWindow.h"
 #include "ui/Knoopgeg.h"
 #include "ui/KnoopChange.h"
+#include "ui/MateriaalGeg.h"
 #include "ui/MaterialChange.h"
 #include "ui/MemberStress.h"
 #include "ui/NTMWindow.h"
+#include "ui/ProfielGeg.h"
 #include "ui/SectionChange.h"
 #include "ui/StaafChange.h"
 #include "ui/StaafGeg.h"
@@ -50,6 +52,8 @@ void CreateWindows() {
     FormStaafChange();
     FormSectionChange();
     FormMaterialChange();
+    FormProfielGeg();
+    FormMateriaalGeg();
     FormAbout();
     FormHeader();
     FormEuroCode();

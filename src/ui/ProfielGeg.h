@@ -1,0 +1,36 @@
+// The section table window.
+#pragma once
+
+#include <vector>
+
+#include "ui/GridWindow.h"
+#include "ui/SectionTable.h"
+
+class QLabel;
+
+class TFormProfielGeg final : public TGridWindow {
+    Q_OBJECT
+public:
+    explicit TFormProfielGeg(QWidget* parent = nullptr);
+
+    TGridTable& Table() override { return table_; }
+    TSectionTable& SectionTable() { return table_; }
+
+    void FormShow() override;
+    void ButtonOKClick() override;
+    void ButtonDeleteClick() override;
+    // A click on the key column: the one selected row into the edit line.
+    void ListNaamClick();
+    bool ProfielBestaatAl(const std::string& name) { return table_.ProfielBestaatAl(name); }
+
+    // The unit label above each column's field (empty for name, shape, fabric).
+    std::vector<QLabel*> LabelUnits;
+
+protected:
+    bool FieldLeft(int field) override;
+
+private:
+    TSectionTable table_;
+};
+
+TFormProfielGeg& FormProfielGeg();
