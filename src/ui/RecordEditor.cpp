@@ -53,15 +53,15 @@ TRecordEditor::TRecordEditor(const char* objectName, const char* caption, const 
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(1);
-    ButtonFirst = AddSpeedButton(bar, "ButtonFirst", "|<");
-    ButtonPrevious = AddSpeedButton(bar, "ButtonPrevious", "<");
-    ButtonNext = AddSpeedButton(bar, "ButtonNext", ">");
-    ButtonLast = AddSpeedButton(bar, "ButtonLast", ">|");
-    ButtonInsert = AddSpeedButton(bar, "ButtonInsert", "+");
-    ButtonDelete = AddSpeedButton(bar, "ButtonDelete", "-");
-    ButtonOK = AddSpeedButton(bar, "ButtonOK", "OK");
-    ButtonCancel = AddSpeedButton(bar, "ButtonCancel", "Cancel");
-    SpeedButtonHelp = AddSpeedButton(bar, "SpeedButtonHelp", "?");
+    ButtonFirst = AddSpeedButton(bar, "ButtonFirst", "|<", "First");
+    ButtonPrevious = AddSpeedButton(bar, "ButtonPrevious", "<", "Previous");
+    ButtonNext = AddSpeedButton(bar, "ButtonNext", ">", "Next");
+    ButtonLast = AddSpeedButton(bar, "ButtonLast", ">|", "Last");
+    ButtonInsert = AddSpeedButton(bar, "ButtonInsert", "+", "Insert");
+    ButtonDelete = AddSpeedButton(bar, "ButtonDelete", "-", "Delete");
+    ButtonOK = AddSpeedButton(bar, "ButtonOK", "OK", "OK");
+    ButtonCancel = AddSpeedButton(bar, "ButtonCancel", "Cancel", "Cancel");
+    SpeedButtonHelp = AddSpeedButton(bar, "SpeedButtonHelp", "?", "Help");
     top->addWidget(bar);
     top->addStretch(1);
 
@@ -77,11 +77,12 @@ TRecordEditor::TRecordEditor(const char* objectName, const char* caption, const 
             [this](QWidget* old, QWidget* now) { QtFocusChanged(old, now); });
 }
 
-QToolButton* TRecordEditor::AddSpeedButton(QWidget* bar, const char* name, const char* caption) {
+QToolButton* TRecordEditor::AddSpeedButton(QWidget* bar, const char* name, const char* caption,
+                                           const char* hint) {
     auto* button = new QToolButton(bar);
     button->setObjectName(name);
     button->setText(FromAnsi(caption));
-    button->setToolTip(QString::fromLatin1(name + (name[0] == 'S' ? 11 : 6)));
+    button->setToolTip(QString::fromLatin1(hint));
     button->setFocusPolicy(Qt::NoFocus);
     bar->layout()->addWidget(button);
     return button;

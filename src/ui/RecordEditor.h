@@ -97,7 +97,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QToolButton* AddSpeedButton(QWidget* bar, const char* name, const char* caption);
+    QToolButton* AddSpeedButton(QWidget* bar, const char* name, const char* caption,
+                                const char* hint);
     bool Move(QWidget* to);
     void QtFocusChanged(QWidget* old, QWidget* now);
     void ApplyFocus(QWidget* control, bool deferred);
