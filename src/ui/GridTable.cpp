@@ -23,6 +23,8 @@ void TGridTable::Add(int sender) {
             return;
         }
     }
+    if (!LineComplete())
+        return;
     RowAdded(AddRow(RowCells()));
 }
 

@@ -45,7 +45,7 @@ public:
     // Enter in a field: Add with the field as the sender.
     void EnterPressed(int field);
     // Moves the row into the edit line; it leaves the table unless KeepsRowInLine.
-    void ListnaarEdit(int row);
+    virtual void ListnaarEdit(int row);
     // The one marked row into the edit line, else the edit message.
     void Edit();
     // Deletes every marked row; true when there was one.
@@ -61,6 +61,9 @@ protected:
     virtual TFieldCheck CheckField(int field) = 0;
     // The cells of the record that passed every check.
     virtual std::vector<std::string> RowCells() = 0;
+    // The record as a whole, once every field has passed; false ends Add (the
+    // table shows its message and moves the focus).
+    virtual bool LineComplete() { return true; }
     // After the row was added: a numbered table puts the next number in the key
     // field; the focus goes back to the key field.
     virtual void RowAdded(int row);

@@ -21,6 +21,7 @@ const std::map<std::string, TFormKavelorn::THandler>& CommandBindings() {
         // Structure
         {"JointsClick", &TFormKavelorn::JointsClick},
         {"MembersClick", &TFormKavelorn::MembersClick},
+        {"SupportJointsClick", &TFormKavelorn::SupportJointsClick},
         {"N2DimensionsClick", &TFormKavelorn::N2DimensionsClick},
         {"N3DimensionsClick", &TFormKavelorn::N3DimensionsClick},
         {"Truss1Click", &TFormKavelorn::Truss1Click},
@@ -29,6 +30,8 @@ const std::map<std::string, TFormKavelorn::THandler>& CommandBindings() {
         {"CrossSectionalDataClick", &TFormKavelorn::CrossSectionalDataClick},
         {"MaterialDataClick", &TFormKavelorn::MaterialDataClick},
         // Loads
+        {"JointLoadsClick", &TFormKavelorn::JointLoadsClick},
+        {"MemberLoadsClick", &TFormKavelorn::MemberLoadsClick},
         {"LoadCombinationsClick", &TFormKavelorn::LoadCombinationsClick},
         {"NeglectWeightClick", &TFormKavelorn::NeglectWeightClick},
         {"CalculateWeightClick", &TFormKavelorn::CalculateWeightClick},

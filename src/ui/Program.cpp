@@ -22,6 +22,9 @@
 #include "ui/SectionChange.h"
 #include "ui/StaafChange.h"
 #include "ui/StaafGeg.h"
+#include "ui/SteunGeg.h"
+#include "ui/KnoopBelastGeg.h"
+#include "ui/StaafBelastGeg.h"
 #include "ui/Menu.h"
 #include "ui/ResultLists.h"
 #include "ui/SmallDialogs.h"
@@ -40,6 +43,9 @@ void CreateWindows() {
     // created here once and only shown and hidden from then on.
     FormKnoopgeg();
     FormStaafgeg();
+    FormSteunGeg();
+    FormKnoopBelastGeg();
+    FormStaafBelastGeg();
     FormStaafKracht();
     FormReacties();
     FormKnoopVerpl();
