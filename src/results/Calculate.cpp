@@ -20,7 +20,8 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 } // namespace
 
 TCalculation Calculate(TStructuur& structure, TLibrary& library,
-                       const std::function<void()>& beep, TCalculationTimes* times) {
+                       const std::function<void()>& beep, TCalculationTimes* times,
+                       int divisions) {
     structure.Calculated = false;
     std::vector<double>().swap(structure.Displacements);
     if (structure.Joints.Count() < 2 || structure.Members.Empty()) {
@@ -51,7 +52,7 @@ TCalculation Calculate(TStructuur& structure, TLibrary& library,
     structure.StressMode = false;
     // The check reads the maxima that the evaluation has just written.
     auto start = std::chrono::steady_clock::now();
-    BerekenAll(structure, library);
+    BerekenAll(structure, library, divisions);
     if (times)
         times->Evaluation = SecondsSince(start);
     start = std::chrono::steady_clock::now();

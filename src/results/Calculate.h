@@ -22,6 +22,8 @@ struct TCalculationTimes {
     double Check = 0;
 };
 
-// `beep` sounds once after the solver returns, whatever its outcome.
+// `beep` sounds once after the solver returns, whatever its outcome. A frame's
+// members are evaluated with `divisions` (20 when 0 or less).
 TCalculation Calculate(TStructuur& structure, TLibrary& library,
-                       const std::function<void()>& beep, TCalculationTimes* times = nullptr);
+                       const std::function<void()>& beep, TCalculationTimes* times = nullptr,
+                       int divisions = 20);

@@ -3,8 +3,14 @@
 #include "platform/Dialogs.h"
 #include "results/Calculate.h"
 #include "ui/Menu.h"
+#include "ui/NTMWindow.h"
 
 void TFormKavelorn::CalculateClick() {
-    Calculate(Structure(), Library(), [] { Beep(); });
+    // The internal-force window's divisions; its member list starts afresh.
+    if (Calculate(
+            Structure(), Library(), [] { Beep(); }, nullptr, FormNTM().Divisions()) ==
+            TCalculation::Done &&
+        Structure().IsFrame)
+        FormNTM().FillMemberList();
     FormPaint();
 }

@@ -42,6 +42,10 @@ const std::map<std::string, TFormKavelorn::THandler>& CommandBindings() {
         {"JointDisplacementsClick", &TFormKavelorn::JointDisplacementsClick},
         {"MemberForcesClick", &TFormKavelorn::MemberForcesClick},
         {"ReactionsClick", &TFormKavelorn::ReactionsClick},
+        {"NTMForcesClick", &TFormKavelorn::NTMForcesClick},
+        {"NTMStressesClick", &TFormKavelorn::NTMStressesClick},
+        {"voldoet", &TFormKavelorn::voldoet},
+        {"BucklingClick", &TFormKavelorn::BucklingClick},
         // Drawing
         {"RedrawClick", &TFormKavelorn::RedrawClick},
         {"DrawingOptionsClick", &TFormKavelorn::DrawingOptionsClick},

@@ -8,6 +8,7 @@
 #include "platform/Guard.h"
 #include "platform/QtMessages.h"
 #include "ui/About.h"
+#include "ui/BucklingWindow.h"
 #include "ui/DrawingOptions.h"
 #include "ui/EuroCode.h"
 #include "ui/HelpWindow.h"
@@ -15,6 +16,8 @@
 #include "ui/KnoopChange.h"
 #include "ui/MateriaalGeg.h"
 #include "ui/MaterialChange.h"
+#include "ui/MemberStress.h"
+#include "ui/NTMWindow.h"
 #include "ui/ProfielGeg.h"
 #include "ui/SectionChange.h"
 #include "ui/StaafChange.h"
@@ -60,6 +63,9 @@ void CreateWindows() {
     FormAbout();
     FormHeader();
     FormEuroCode();
+    FormNTM();
+    FormMemberStress();
+    FormBuckling();
 }
 
 int RunProgram(int argc, char** argv) {

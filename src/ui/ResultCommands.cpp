@@ -1,9 +1,13 @@
 // The commands of the Results menu: each makes sure there are results, by
 // calculating when there are none, and then shows its window.
 #include "model/Kern.h"
+#include "platform/Dialogs.h"
+#include "ui/BucklingWindow.h"
 #include "ui/EuroCode.h"
 #include "ui/HelpContext.h"
+#include "ui/MemberStress.h"
 #include "ui/Menu.h"
+#include "ui/NTMWindow.h"
 #include "ui/Program.h"
 #include "ui/ResultLists.h"
 
@@ -18,7 +22,51 @@ bool ResultsReady(TFormKavelorn& form, int32_t helpContext) {
     return Structure().Calculated;
 }
 
+// The two internal-force commands: frames only; the mode is set whatever the
+// calculation's outcome.
+void OpenNTM(TFormKavelorn& form, int32_t helpContext, bool stressMode) {
+    if (!Structure().IsFrame) {
+        HelpContextId = helpContext;
+        MessageInformation("This option is not valid for Trusses but only for Frames.");
+        return;
+    }
+    const bool ready = ResultsReady(form, helpContext);
+    Structure().StressMode = stressMode;
+    if (ready)
+        ShowWindow(FormNTM());
+}
+
 } // namespace
+
+void TFormKavelorn::NTMForcesClick() {
+    OpenNTM(*this, HelpContext::NTMForces, false);
+}
+
+void TFormKavelorn::NTMStressesClick() {
+    OpenNTM(*this, HelpContext::NTMStresses, true);
+}
+
+void TFormKavelorn::voldoet() {
+    if (!ResultsReady(*this, HelpContext::MemberStresses))
+        return;
+    TFormMemberStress& w = FormMemberStress();
+    if (w.Columns->Rows().Empty()) {
+        w.Maaklijstenleeg();
+        w.StaafSpanningnaarlist();
+    }
+    ShowWindow(w);
+}
+
+void TFormKavelorn::BucklingClick() {
+    if (!ResultsReady(*this, HelpContext::Buckling))
+        return;
+    TFormBuckling& w = FormBuckling();
+    if (w.Columns->Rows().Empty()) {
+        w.Maaklijstenleeg();
+        w.Kniknaarlist();
+    }
+    ShowWindow(w);
+}
 
 void TFormKavelorn::Eurocode3Click() {
     if (ResultsReady(*this, HelpContext::DetailedDesign))

@@ -300,7 +300,7 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirShortcutsAndOnlyBuiltCommandsAreEnabled
         {"RedrawClick", "Redraw", "Ctrl+D", true},
         {"DrawingOptionsClick", "&Options", "", true},
         {"CalculateClick", "&Calculate", "", true},
-        {"voldoet", "Member &Stresses", "", false},
+        {"voldoet", "Member &Stresses", "", true},
         {"MemberDesignClick", "&Member Design ", "", false},
         {"Header1Click", "Header", "", true},
         {"HelpClick", "&Help", "F1", true},
