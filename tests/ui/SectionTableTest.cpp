@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QTimer>
 
 #include "CommandFixture.h"
@@ -469,6 +470,15 @@ TEST_F(SectionWindowTest, AClickOnTheKeyColumnEditsAndTwoSelectedRowsAreRefused)
     Form().SelectRows({0, 1});
     emit key->clicked(key->model()->index(1, 0));
     EXPECT_EQ(dialogs.Texts("info"), std::vector<std::string>{"You can only edit one Section."});
+
+    // The Edit button says the same and puts the focus on the name field.
+    Form().SetFieldText(S::Name, "X");
+    Form().FocusField(S::Ax);
+    Form().Button("ButtonEdit")->click();
+    EXPECT_EQ(dialogs.Texts("info"), (std::vector<std::string>{"You can only edit one Section.",
+                                                               "You can only edit one Section."}));
+    EXPECT_EQ(Form().FocusedField(), S::Name);
+    EXPECT_TRUE(Form().FieldTextSelected(S::Name));
 
     Form().ButtonDeleteClick();
     EXPECT_TRUE(Form().Rows.Empty());
