@@ -47,10 +47,13 @@ std::vector<std::string> TMaterialTable::Cells(const TMateriaal& m) {
 
 void TMaterialTable::Fill() {
     Rows.Clear();
+    shown_.clear();
     for (const TMateriaal& m : library_.Materials) {
         TMateriaal shown = m;
         shown.ToDisplayUnits(library_.UnitSystem);
-        AddRow(Cells(shown));
+        std::vector<std::string> cells = Cells(shown);
+        shown_[cells[Name]] = {cells, m};
+        AddRow(std::move(cells));
     }
     Focus(Name);
 }
@@ -84,6 +87,14 @@ std::vector<std::string> TMaterialTable::RowCells() {
 void TMaterialTable::Store() {
     library_.Materials.Clear();
     for (int r = 0; r < Rows.RowCount(); ++r) {
+        const auto was = shown_.find(Rows.Key(r));
+        std::vector<std::string> texts;
+        for (int c = 0; c < FieldCount; ++c)
+            texts.push_back(Rows.Cell(r, c));
+        if (was != shown_.end() && was->second.first == texts) {
+            library_.Materials.Add(was->second.second);
+            continue;
+        }
         TMateriaal m;
         m.Name = Rows.Key(r);
         for (int f = E; f < FieldCount; ++f)

@@ -2,6 +2,7 @@
 // library, the checks of its edit line, its OK and the material files.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,4 +44,7 @@ protected:
 private:
     TLibrary& library_;
     TMateriaal record_;
+    // The materials as shown, by name: a row the user left as it was keeps the
+    // library's values, not the three decimals of its cells.
+    std::map<std::string, std::pair<std::vector<std::string>, TMateriaal>> shown_;
 };

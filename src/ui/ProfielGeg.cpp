@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 
 #include "platform/Ansi.h"
 #include "platform/Dialogs.h"
@@ -49,6 +50,9 @@ TFormProfielGeg::TFormProfielGeg(QWidget* parent)
     Combo(S::Fabric)->setToolTip(FromAnsi("R for Rolled sections\nW for Welded sections"));
     connect(Column(S::Name), &QListView::clicked, this,
             [this] { Guarded([this] { ListNaamClick(); }); });
+    QPushButton* edit = Button("ButtonEdit");
+    edit->disconnect(this);
+    connect(edit, &QPushButton::clicked, this, [this] { Guarded([this] { ButtonEditClick(); }); });
     AddButton("ButtonOK", "OK", [this] { ButtonOKClick(); });
     AddButton("ButtonCancel", "Cancel", [this] { ButtonCancelClick(); });
     AddButton("ButtonHelp", "Help", [this] { ButtonHelpClick(); });
@@ -83,6 +87,11 @@ bool TFormProfielGeg::FieldLeft(int field) {
 
 void TFormProfielGeg::ListNaamClick() {
     table_.Edit();
+}
+
+void TFormProfielGeg::ButtonEditClick() {
+    table_.Edit();
+    FocusField(S::Name);
 }
 
 void TFormProfielGeg::ButtonDeleteClick() {

@@ -19,6 +19,8 @@ public:
     void FormShow() override;
     void ButtonOKClick() override;
     void ButtonDeleteClick() override;
+    // As a click on the key column, and the name field gets the focus.
+    void ButtonEditClick();
     // A click on the key column: the one selected row into the edit line.
     void ListNaamClick();
     bool ProfielBestaatAl(const std::string& name) { return table_.ProfielBestaatAl(name); }

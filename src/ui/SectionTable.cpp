@@ -16,6 +16,13 @@ std::string KeyName(const std::string& text) {
     return TrimText(text).substr(0, 13);
 }
 
+std::vector<std::string> RowTexts(const TGridRows& rows, int row) {
+    std::vector<std::string> texts;
+    for (int c = 0; c < rows.ColumnCount(); ++c)
+        texts.push_back(rows.Cell(row, c));
+    return texts;
+}
+
 bool OneOf(char c, std::string_view letters) {
     return c != '\0' && letters.find(c) != std::string_view::npos;
 }
@@ -101,10 +108,13 @@ std::vector<std::string> TSectionTable::Cells(const TProfiel& section) {
 
 void TSectionTable::Fill() {
     Rows.Clear();
+    shown_.clear();
     for (const TProfiel& p : library_.Sections) {
         TProfiel shown = p;
         shown.ToDisplayUnits(library_.UnitSystem);
-        AddRow(Cells(shown));
+        std::vector<std::string> cells = Cells(shown);
+        shown_[cells[Name]] = {cells, p};
+        AddRow(std::move(cells));
     }
     Focus(Name);
 }
@@ -169,12 +179,17 @@ bool TSectionTable::Store() {
     std::vector<int> failed;
     for (int r = 0; r < Rows.RowCount(); ++r) {
         TProfiel p;
-        p.Name = Rows.Key(r);
-        p.Shape = Rows.Cell(r, Shape).substr(0, 1);
-        p.Fabric = Rows.Cell(r, Fabric).substr(0, 1);
-        for (int f = Ax; f < FieldCount; ++f)
-            Value(p, f) = Rows.RealCell(r, f);
-        p.FromDisplayUnits(library_.UnitSystem);
+        const auto was = shown_.find(Rows.Key(r));
+        if (was != shown_.end() && was->second.first == RowTexts(Rows, r)) {
+            p = was->second.second;
+        } else {
+            p.Name = Rows.Key(r);
+            p.Shape = Rows.Cell(r, Shape).substr(0, 1);
+            p.Fabric = Rows.Cell(r, Fabric).substr(0, 1);
+            for (int f = Ax; f < FieldCount; ++f)
+                Value(p, f) = Rows.RealCell(r, f);
+            p.FromDisplayUnits(library_.UnitSystem);
+        }
         p.CalcDerived();
         if (p.HasZeroValues())
             failed.push_back(r);

@@ -2,6 +2,7 @@
 // the checks of its edit line, the name lookup and its OK.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -70,4 +71,7 @@ protected:
 private:
     TLibrary& library_;
     TProfiel record_;
+    // The sections as shown, by name: a row the user left as it was keeps the
+    // library's values, not the three decimals of its cells.
+    std::map<std::string, std::pair<std::vector<std::string>, TProfiel>> shown_;
 };

@@ -182,6 +182,21 @@ TEST_F(MaterialTableTest, OkWritesTheMaterialsInModelUnits) {
     EXPECT_TRUE(library.Materials.Empty());
 }
 
+TEST_F(MaterialTableTest, OkKeepsTheLibrarysValuesOfRowsLeftAsTheyWere) {
+    library.UnitSystem = 4;
+    library.Materials.Add(Steel("S235"));
+    library.Materials.Add(Steel("S355", 355));
+    table.Fill();
+    rows.SetCell(1, Mt::Alpha, "    11.000");
+    table.Store();
+    ASSERT_EQ(library.Materials.Count(), 2);
+    EXPECT_EQ(library.Materials[0].E, 21000);
+    EXPECT_EQ(library.Materials[0].Re, 235);
+    // The edited row comes from its cells: 3 decimals of ksi.
+    EXPECT_TRUE(Near(11, library.Materials[1].Alpha));
+    EXPECT_TRUE(Near(30457.936 * 4.44822 / 6.4516, library.Materials[1].E, 1e-9));
+}
+
 TEST_F(MaterialTableTest, SaveWritesTheLibraryAndLoadReadsItBack) {
     library.UnitSystem = 6;
     library.Materials.Add(Steel("S235"));
@@ -368,6 +383,18 @@ TEST_F(MaterialWindowTest, ABrokenMaterialFileIsReportedAndChangesNothing) {
     EXPECT_EQ(Library().Sections.Count(), 1);
     EXPECT_TRUE(Library().Saved);
     EXPECT_EQ(Column(Form().Rows, 0), (std::vector<std::string>{"M", "TYPED"}));
+}
+
+TEST_F(MaterialWindowTest, AFailedSaveIsReported) {
+    ASSERT_TRUE(window->Run("MaterialDataClick"));
+    Library().Saved = false;
+    const std::string name = Absolute("no such folder/standard.mtl");
+    dialogs.FileAnswers = {name};
+    Form().SaveMaterial->trigger();
+    const std::vector<std::string> errors = dialogs.Texts("error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(name), std::string::npos) << errors[0];
+    EXPECT_FALSE(Library().Saved);
 }
 
 } // namespace

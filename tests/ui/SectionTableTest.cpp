@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QTimer>
 
 #include "CommandFixture.h"
@@ -254,6 +255,30 @@ TEST_F(SectionTableTest, OkWritesTheLibraryInModelUnitsWithTheDerivedValues) {
     EXPECT_TRUE(rows.Empty() || rows.MarkedCount() == 0);
 }
 
+TEST_F(SectionTableTest, OkKeepsTheLibrarysValuesOfRowsLeftAsTheyWere) {
+    // In inches a torsion constant of 0.01 cm4 shows as 0.000 in4 (0.00024): from
+    // the cell it would come back as zero and fail the check.
+    library.UnitSystem = 3;
+    TProfiel thin = Ipe300();
+    thin.Name = "THIN";
+    thin.It = 0.01;
+    library.Sections.Add(Ipe300());
+    library.Sections.Add(thin);
+    table.Fill();
+    ASSERT_EQ(rows.Cell(1, S::It), "     0.000");
+    // One row edited: it is read from its cells.
+    rows.SetCell(0, S::Ax, "    10.000");
+    EXPECT_TRUE(table.Store());
+    EXPECT_TRUE(messages.Infos.empty());
+    ASSERT_EQ(library.Sections.Count(), 2);
+    EXPECT_EQ(library.Sections[0].Name.str(), "IPE 300");
+    EXPECT_TRUE(Near(64.516, library.Sections[0].Ax, 1e-9));
+    EXPECT_TRUE(Near(0.280 * 25.4, library.Sections[0].Tw, 1e-9)); // the cell's 3 decimals
+    EXPECT_EQ(library.Sections[1].Name.str(), "THIN");
+    EXPECT_EQ(library.Sections[1].It, 0.01);
+    EXPECT_EQ(library.Sections[1].Tw, 7.1);
+}
+
 TEST_F(SectionTableTest, DerivedValuesOfEachShape) {
     // h 200, b 100, tw 6, tf 9, r 12 mm, ey 25 mm, Sx 220 cm3: worked by hand.
     struct Case {
@@ -445,6 +470,15 @@ TEST_F(SectionWindowTest, AClickOnTheKeyColumnEditsAndTwoSelectedRowsAreRefused)
     Form().SelectRows({0, 1});
     emit key->clicked(key->model()->index(1, 0));
     EXPECT_EQ(dialogs.Texts("info"), std::vector<std::string>{"You can only edit one Section."});
+
+    // The Edit button says the same and puts the focus on the name field.
+    Form().SetFieldText(S::Name, "X");
+    Form().FocusField(S::Ax);
+    Form().Button("ButtonEdit")->click();
+    EXPECT_EQ(dialogs.Texts("info"), (std::vector<std::string>{"You can only edit one Section.",
+                                                               "You can only edit one Section."}));
+    EXPECT_EQ(Form().FocusedField(), S::Name);
+    EXPECT_TRUE(Form().FieldTextSelected(S::Name));
 
     Form().ButtonDeleteClick();
     EXPECT_TRUE(Form().Rows.Empty());
