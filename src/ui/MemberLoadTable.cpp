@@ -176,6 +176,9 @@ TFieldCheck TMemberLoadTable::CheckField(int field) {
     case A: {
         if (!TryReadReal(Text(A), record_.A))
             return TFieldCheck::Fail;
+        // Before the first joint the load would lie off the member.
+        if (record_.A < 0)
+            return fail("The distance a must not be negative.");
         const double length = MemberLength();
         if (!Within(record_.A, length))
             return fail("The length of this member is: " + LengthText(length, library_.UnitSystem));
@@ -184,6 +187,8 @@ TFieldCheck TMemberLoadTable::CheckField(int field) {
     case B: {
         if (!TryReadReal(Text(B), record_.B))
             return TFieldCheck::Fail;
+        if (record_.B < 0)
+            return fail("The length b must not be negative.");
         const double length = MemberLength();
         if (!Within(record_.A + record_.B, length))
             return fail("The maximimum length of this load is: " +
