@@ -46,6 +46,7 @@ const std::map<std::string, TFormKavelorn::THandler>& CommandBindings() {
         {"NTMStressesClick", &TFormKavelorn::NTMStressesClick},
         {"voldoet", &TFormKavelorn::voldoet},
         {"BucklingClick", &TFormKavelorn::BucklingClick},
+        {"MemberDesignClick", &TFormKavelorn::MemberDesignClick},
         // Drawing
         {"RedrawClick", &TFormKavelorn::RedrawClick},
         {"DrawingOptionsClick", &TFormKavelorn::DrawingOptionsClick},

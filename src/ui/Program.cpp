@@ -16,6 +16,7 @@
 #include "ui/KnoopChange.h"
 #include "ui/MateriaalGeg.h"
 #include "ui/MaterialChange.h"
+#include "ui/MemberDesign.h"
 #include "ui/MemberStress.h"
 #include "ui/NTMWindow.h"
 #include "ui/ProfielGeg.h"
@@ -66,6 +67,7 @@ void CreateWindows() {
     FormNTM();
     FormMemberStress();
     FormBuckling();
+    FormMemberDesign();
 }
 
 int RunProgram(int argc, char** argv) {

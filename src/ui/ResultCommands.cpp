@@ -5,6 +5,7 @@
 #include "ui/BucklingWindow.h"
 #include "ui/EuroCode.h"
 #include "ui/HelpContext.h"
+#include "ui/MemberDesign.h"
 #include "ui/MemberStress.h"
 #include "ui/Menu.h"
 #include "ui/NTMWindow.h"
@@ -86,4 +87,15 @@ void TFormKavelorn::MemberForcesClick() {
 void TFormKavelorn::ReactionsClick() {
     if (ResultsReady(*this, HelpContext::Reactions))
         ShowWindow(FormReacties());
+}
+
+void TFormKavelorn::MemberDesignClick() {
+    if (!ResultsReady(*this, HelpContext::MemberDesign))
+        return;
+    TFormMemberDesign& w = FormMemberDesign();
+    w.Maaklijstenleeg();
+    // A window already open is not shown anew: it refills at once.
+    if (w.isVisible())
+        w.FormShow();
+    ShowWindow(w);
 }

@@ -301,7 +301,7 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirShortcutsAndOnlyBuiltCommandsAreEnabled
         {"DrawingOptionsClick", "&Options", "", true},
         {"CalculateClick", "&Calculate", "", true},
         {"voldoet", "Member &Stresses", "", true},
-        {"MemberDesignClick", "&Member Design ", "", false},
+        {"MemberDesignClick", "&Member Design ", "", true},
         {"Header1Click", "Header", "", true},
         {"HelpClick", "&Help", "F1", true},
         {"AboutClick", "&About", "", true},

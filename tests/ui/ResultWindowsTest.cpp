@@ -3,6 +3,7 @@
 // hand, the marks on the largest and on exceeded values, and the commands that
 // open them.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "results/NTM.h"
 #include "ui/BucklingWindow.h"
 #include "ui/GridRows.h"
+#include "ui/MemberDesign.h"
 #include "ui/MemberStress.h"
 #include "ui/NTMWindow.h"
 #include "ui/ResultListView.h"
@@ -629,6 +631,169 @@ TEST_F(ResultWindowsTest, BucklingInKipsAndKsi) {
     EXPECT_TRUE(Near(27.5 / 6.894757, Value(*w.Columns, 0, BucklingColumn::CalcKnik), 1e-4, 1e-3));
     // sigma_k x A / 10 kN in kip.
     EXPECT_TRUE(Near(sk / 4.448222, Value(*w.Columns, 0, BucklingColumn::MaxKracht), 1e-4, 1e-3));
+}
+
+} // namespace
+
+namespace {
+
+// ---- member design
+
+class MemberDesignTest : public ResultWindowsTest {
+protected:
+    void SetUp() override {
+        ResultWindowsTest::SetUp();
+        FormMemberDesign().hide();
+        FormMemberDesign().Maaklijstenleeg();
+        // The series "S" in two larger sizes: the fixture's section scaled by 2
+        // and by 3 in every dimension.
+        for (int k : {2, 3}) {
+            TProfiel p = Library().Sections[0];
+            p.Name = "S" + std::to_string(k);
+            const double k2 = k * k, k3 = k2 * k, k4 = k3 * k;
+            p.Ax *= k2;
+            p.M *= k2;
+            p.Ix *= k4;
+            p.Iy *= k4;
+            p.It *= k4;
+            p.Wx *= k3;
+            p.Wy *= k3;
+            p.Sx *= k3;
+            for (double* d : {&p.H, &p.B, &p.Tw, &p.Tf, &p.R, &p.Ex, &p.Ey, &p.Et})
+                *d *= k;
+            p.CalcDerived();
+            Library().Sections.Add(p);
+        }
+    }
+    void TearDown() override {
+        FormMemberDesign().hide();
+        ResultWindowsTest::TearDown();
+    }
+    static const std::string& Cell(int row, int column) {
+        return FormMemberDesign().Columns->Rows().Cell(row, column);
+    }
+
+    // A cantilever too weak in "S" beside a light strut that passes in it.
+    void TwoMembers() {
+        TStructuur& s = Structure();
+        Cantilever(s, 40);
+        AddJoint(s, 0, 2);
+        AddMember(s, 1, 3);
+        AddSupport(s, 3, "RR");
+    }
+};
+
+TEST_F(MemberDesignTest, ProposesTheSmallestPassingSectionAndHighlightsFailingMembers) {
+    TwoMembers();
+    TStructuur& s = Structure();
+    HelpContextId = 10;
+    ASSERT_TRUE(window->Run("MemberDesignClick"));
+    EXPECT_EQ(HelpContextId, 508);
+    ASSERT_TRUE(s.Calculated);
+    TFormMemberDesign& w = FormMemberDesign();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle().toStdString(), "Member Design");
+    ASSERT_EQ(w.Columns->Rows().RowCount(), 2);
+    EXPECT_EQ(Cell(0, DesignColumn::Member), KeyText(1));
+    EXPECT_EQ(Cell(0, DesignColumn::J2), KeyText(2));
+    EXPECT_EQ(Cell(0, DesignColumn::Profiel), "S");
+    EXPECT_EQ(Cell(0, DesignColumn::Hoek), "   0");
+    // 40 kN at 2 m: 80 kNm against S's 10 cm3 is far beyond fy; S2 carries it.
+    ASSERT_FALSE(s.Members[0].CheckOK);
+    EXPECT_EQ(Cell(0, DesignColumn::Smallest), "S2");
+    EXPECT_TRUE(w.RowSelected(0));
+    // The strut between two supports carries nothing: its own section stands.
+    ASSERT_TRUE(s.Members[1].CheckOK);
+    EXPECT_EQ(Cell(1, DesignColumn::Smallest), "S");
+    EXPECT_FALSE(w.RowSelected(1));
+    // Member 1 in the edit area; the design method and the total weight.
+    EXPECT_EQ(w.EditStaafnr->text().toStdString(), "1");
+    EXPECT_EQ(w.ComboProfiel->currentText().toStdString(), "S");
+    EXPECT_EQ(w.EditSmallestprofiel->text().toStdString(), "S2");
+    EXPECT_EQ(w.ComboDesignMethod->currentIndex(), Library().DesignMethod);
+    EXPECT_EQ(w.EditTotaalGewicht->text().toStdString(), FormatFixed(10, 2, 4 * 100));
+    EXPECT_EQ(w.ComboProfiel->count(), 3);
+
+    // "Only Selected" takes the proposal over for the failing member; OK writes it.
+    w.ButtonChangeSelectedClick();
+    EXPECT_EQ(Cell(0, DesignColumn::Profiel), "S2");
+    EXPECT_EQ(Cell(1, DesignColumn::Profiel), "S");
+    EXPECT_EQ(s.Members[0].SectionName.str(), "S");
+    s.Saved = true;
+    w.ButtonOKClick();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(HelpContextId, 10);
+    EXPECT_EQ(s.Members[0].SectionName.str(), "S2");
+    EXPECT_EQ(s.Members[1].SectionName.str(), "S");
+    EXPECT_FALSE(s.Calculated);
+    EXPECT_FALSE(s.Saved);
+    // The member's weight follows its new section: 2 m x 400 kg/m.
+    EXPECT_TRUE(Near(800, s.Members[0].Weight, 1e-9));
+
+    // Calculated again, everything passes and nothing is highlighted.
+    ASSERT_TRUE(window->Run("MemberDesignClick"));
+    ASSERT_TRUE(s.Calculated);
+    EXPECT_EQ(Cell(0, DesignColumn::Smallest), "S2");
+    EXPECT_FALSE(w.RowSelected(0));
+    EXPECT_FALSE(w.RowSelected(1));
+}
+
+TEST_F(MemberDesignTest, ChangeTakesTheTypedSectionOrElseTheProposal) {
+    TwoMembers();
+    TStructuur& s = Structure();
+    ASSERT_TRUE(window->Run("MemberDesignClick"));
+    TFormMemberDesign& w = FormMemberDesign();
+    // Unchanged combo: the proposal, shown in the combo too; the angle from its edit.
+    w.ShowStaaf(1);
+    w.EditHoek->setText("90");
+    w.ButtonChangeClick();
+    EXPECT_EQ(Cell(0, DesignColumn::Profiel), "S2");
+    EXPECT_EQ(w.ComboProfiel->currentText().toStdString(), "S2");
+    EXPECT_EQ(Cell(0, DesignColumn::Hoek), "90");
+    EXPECT_FALSE(s.Calculated);
+    // A typed name goes in as it is, even one the library does not have, cut
+    // to 13 characters on OK; an angle that is no integer is written as 0.
+    w.ShowStaaf(2);
+    w.ComboProfiel->setEditText("NOSUCHSECTION123");
+    w.EditHoek->setText("ab");
+    w.ButtonChangeClick();
+    EXPECT_EQ(Cell(1, DesignColumn::Profiel), "NOSUCHSECTION123");
+    w.ButtonOKClick();
+    EXPECT_EQ(s.Members[0].SectionName.str(), "S2");
+    EXPECT_EQ(s.Members[0].Angle, 90);
+    EXPECT_EQ(s.Members[1].SectionName.str(), "NOSUCHSECTION");
+    EXPECT_EQ(s.Members[1].Angle, 0);
+}
+
+TEST_F(MemberDesignTest, CancelAfterChangeAllLeavesTheModel) {
+    TwoMembers();
+    TStructuur& s = Structure();
+    ASSERT_TRUE(window->Run("MemberDesignClick"));
+    TFormMemberDesign& w = FormMemberDesign();
+    w.ButtonChangeAllClick();
+    EXPECT_EQ(Cell(0, DesignColumn::Profiel), "S2");
+    EXPECT_EQ(Cell(1, DesignColumn::Profiel), "S");
+    w.ButtonCancelClick();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.Columns->Rows().Empty());
+    EXPECT_EQ(s.Members[0].SectionName.str(), "S");
+    // Opened again, the grid is rebuilt from the model.
+    ASSERT_TRUE(window->Run("MemberDesignClick"));
+    EXPECT_EQ(Cell(0, DesignColumn::Profiel), "S");
+    // Opened while open, it is rebuilt too rather than left empty.
+    ASSERT_TRUE(window->Run("MemberDesignClick"));
+    EXPECT_EQ(w.Columns->Rows().RowCount(), 2);
+}
+
+TEST_F(MemberDesignTest, AChangeOfDesignMethodRecomputesTheProposals) {
+    TwoMembers();
+    Library().DesignMethod = 0;
+    ASSERT_TRUE(window->Run("MemberDesignClick"));
+    TFormMemberDesign& w = FormMemberDesign();
+    w.Columns->Rows().SetCell(0, DesignColumn::Smallest, "old");
+    w.ComboDesignMethod->setCurrentIndex(1);
+    EXPECT_EQ(Library().DesignMethod, 1);
+    EXPECT_EQ(Cell(0, DesignColumn::Smallest), "S2");
 }
 
 } // namespace
