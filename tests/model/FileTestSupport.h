@@ -8,6 +8,8 @@
 #include <iterator>
 #include <string>
 
+#include "support/TestSupport.h"
+
 // A fresh folder per test, removed at the end.
 class TTempFolder {
 public:
@@ -17,7 +19,7 @@ public:
         for (char& c : name)
             if (c == '/')
                 c = '_';
-        path_ = std::filesystem::temp_directory_path() / name;
+        path_ = TestTempDir() / name;
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

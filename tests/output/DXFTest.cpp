@@ -21,7 +21,7 @@
 namespace {
 
 std::string TempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("kavelorn_dxf_" + name)).string();
+    return (TestTempDir() / ("kavelorn_dxf_" + name)).string();
 }
 
 std::string ReadFile(const std::string& path) {

@@ -28,7 +28,7 @@ std::string ReadBytes(const std::string& path) {
 }
 
 std::string TempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("kavelorn_report_" + name)).string();
+    return (TestTempDir() / ("kavelorn_report_" + name)).string();
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -198,7 +198,7 @@ TEST(Report, SpaceFrameStressTable) {
 
 TEST(Report, AFileThatCannotBeWrittenIsAFault) {
     const std::string path =
-        (std::filesystem::temp_directory_path() / "kavelorn_no_such_folder" / "r.txt").string();
+        (TestTempDir() / "kavelorn_no_such_folder" / "r.txt").string();
     const TStatus written = WriteTextFile(reporttest::Cantilever(), reporttest::Library(1), path);
     EXPECT_FALSE(written.Ok());
     EXPECT_FALSE(std::filesystem::exists(path));

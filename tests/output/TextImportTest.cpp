@@ -409,7 +409,7 @@ TEST(TextImport, AFailedImportLeavesStructureAndLibraryAsTheyWere) {
 }
 
 TEST(TextImport, FromAFileNamedInTheMessage) {
-    const auto dir = std::filesystem::temp_directory_path();
+    const auto dir = TestTempDir();
     const std::string path = (dir / "kavelorn_import_hall.txt").string();
     std::string text = ReportText(SpaceFrame(), FullLibrary(2));
     text.replace(text.find("Number of Members: 4"), 20, "Number of Members: ?");

@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "model/Messages.h"
+
+// A folder of this test process's own under the system's temporary folder, so
+// that test runs side by side never share a file.
+std::filesystem::path TestTempDir();
 
 // |expected - actual| within rel * |expected| + abs.
 inline ::testing::AssertionResult Near(double expected, double actual, double rel = 1e-9,

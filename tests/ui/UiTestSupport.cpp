@@ -5,6 +5,7 @@
 
 #include "model/Result.h"
 #include "ui/HelpContext.h"
+#include "support/TestSupport.h"
 
 QApplication& TestApplication() {
     static int argc = 1;
@@ -137,7 +138,7 @@ void TRecordingDialogs::Beep() {
 TScratchFolder::TScratchFolder() {
     static std::atomic<int> counter{0};
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    path_ = std::filesystem::temp_directory_path() /
+    path_ = TestTempDir() /
             ("kavelorn_ui_" + std::to_string(stamp) + "_" + std::to_string(counter++));
     std::filesystem::create_directories(path_);
     previous_ = std::filesystem::current_path();
