@@ -411,6 +411,21 @@ TEST_F(ResultWindowsTest, ACalculationRefillsTheMemberListWithTheWindowsDivision
     EXPECT_EQ(w.Divisions(), 20);
 }
 
+TEST_F(ResultWindowsTest, NTMEnterInAnEditListsTheMemberAndHelpUsesTheWindowsNumber) {
+    TStructuur& s = Structure();
+    SimpleBeam(s, 15);
+    ASSERT_TRUE(window->Run("NTMForcesClick"));
+    TFormNTM& w = FormNTM();
+    w.EditDivisions->setText("2");
+    emit w.EditDivisions->returnPressed();
+    EXPECT_EQ(w.Columns->Rows().RowCount(), 3);
+    EXPECT_EQ(w.Columns->Rows().Key(2), "   4.000");
+    dialogs.Calls.clear();
+    w.ButtonHelpClick();
+    ASSERT_EQ(dialogs.Kinds(), std::vector<std::string>{"help"});
+    EXPECT_EQ(dialogs.Calls[0].Context, 506);
+}
+
 // ---- member end stresses
 
 TEST_F(ResultWindowsTest, MemberStressesOfACantileverAreNOverAPlusMOverW) {
@@ -510,6 +525,30 @@ TEST_F(ResultWindowsTest, MemberStressesInKsiAreComparedWithFyInKsi) {
     EXPECT_TRUE(Near(300 / 6.894757, Value(*w.Columns, 1, StressColumn::Mz), 1e-4, 1e-3));
     EXPECT_TRUE(w.Marked(1, StressColumn::Mz));
     EXPECT_FALSE(w.Marked(0, StressColumn::Fx));
+}
+
+TEST_F(ResultWindowsTest, MemberStressesFollowTheChosenMemberAndNeedTheMaterialForMarks) {
+    TStructuur& s = Structure();
+    Cantilever(s, 15);
+    AddJoint(s, 0, 2);
+    AddMember(s, 1, 3);
+    AddSupport(s, 3, "RR");
+    ASSERT_TRUE(window->Run("voldoet"));
+    TFormMemberStress& w = FormMemberStress();
+    ASSERT_EQ(w.Columns->Rows().RowCount(), 4);
+    EXPECT_EQ(w.Columns->Rows().Key(2), KeyText(2));
+    QListView* key = w.Columns->KeyList();
+    key->setCurrentIndex(key->model()->index(2, 0));
+    w.ListStaafnrMouseUp();
+    EXPECT_EQ(w.EditStaafnr->text().toStdString(), "2");
+    EXPECT_EQ(w.EditJ2->text().toStdString(), "3");
+    EXPECT_GT(w.Marks().Count(), 0);
+    // Without its material a member is never marked.
+    Library().Materials[0].Name = "OTHER";
+    w.Maaklijstenleeg();
+    w.StaafSpanningnaarlist();
+    EXPECT_EQ(w.Columns->Rows().RowCount(), 4);
+    EXPECT_EQ(w.Marks().Count(), 0);
 }
 
 // ---- buckling table
