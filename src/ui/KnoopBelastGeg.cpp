@@ -57,6 +57,8 @@ TFormKnoopBelastGeg::TFormKnoopBelastGeg(QWidget* parent)
     LabelUnits2->setObjectName("LabelUnits2");
     TopArea()->addWidget(LabelUnits2);
     TopArea()->addStretch();
+    for (QLabel* label : {LabelUnits1, LabelUnits2})
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance("[Kip-ft]") + 4);
 
     AddButton("ButtonOK", "OK", [this] { ButtonOKClick(); });
     AddButton("ButtonCancel", "Cancel", [this] { ButtonCancelClick(); });

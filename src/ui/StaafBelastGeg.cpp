@@ -164,6 +164,7 @@ TFormStaafBelastGeg::TFormStaafBelastGeg(QWidget* parent)
         TopArea()->addWidget(new QLabel(caption, this));
         auto* label = new QLabel(this);
         label->setObjectName(name);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance("[Kip-ft]") + 4);
         TopArea()->addWidget(label);
         return label;
     };

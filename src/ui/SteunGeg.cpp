@@ -64,8 +64,9 @@ TFormSteunGeg::TFormSteunGeg(QWidget* parent)
         tools->addWidget(b);
         presets_.push_back(b);
     }
-    TopArea()->addWidget(tools);
-    TopArea()->addSpacing(20);
+    // The tool bar on a row of its own, above the legend and the units.
+    if (auto* outer = qobject_cast<QVBoxLayout*>(layout()))
+        outer->insertWidget(0, tools);
     TopArea()->addWidget(new QLabel("R: Restraint  D: Displaced  S: Spring", this));
     TopArea()->addStretch();
     auto* units = new QVBoxLayout();
@@ -78,6 +79,8 @@ TFormSteunGeg::TFormSteunGeg(QWidget* parent)
     line2->addWidget(new QLabel("Spring Constants", this));
     LabelUnits2 = new QLabel(this);
     LabelUnits2->setObjectName("LabelUnits2");
+    for (QLabel* label : {LabelUnits1, LabelUnits2})
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance("[Kip/in]") + 4);
     line2->addWidget(LabelUnits2);
     units->addLayout(line1);
     units->addLayout(line2);
