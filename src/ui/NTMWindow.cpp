@@ -185,7 +185,8 @@ void TFormNTM::FormShow() {
     const char* caption = s.StressMode ? StressCaption : ForcesCaption;
     if (windowTitle() != QString::fromLatin1(caption))
         SetCaptions(s.StressMode, Library().UnitSystem);
-    if (ListStaafnr->count() == 0) {
+    // Also when another structure came in since the list was filled.
+    if (ListStaafnr->count() != s.Members.Count()) {
         FillMemberList();
         for (int i = 0; i < s.Members.Count(); ++i)
             ListStaafnr->item(i)->setSelected(s.Members[i].NtmSelected);

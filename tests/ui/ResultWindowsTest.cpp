@@ -346,6 +346,11 @@ TEST_F(ResultWindowsTest, NTMOutOfRangeNumbersDoNothing) {
         w.ButtonCalculateClick();
         EXPECT_EQ(w.Columns->Rows().RowCount(), rows) << divisions;
     }
+    // After a change of the structure the old results are not listed again.
+    w.EditDivisions->setText("4");
+    s.Calculated = false;
+    w.ButtonCalculateClick();
+    EXPECT_EQ(w.Columns->Rows().RowCount(), rows);
 }
 
 TEST_F(ResultWindowsTest, NTMOkChoosesTheMembersToDrawAndCancelHidesTheDiagrams) {
@@ -409,6 +414,75 @@ TEST_F(ResultWindowsTest, ACalculationRefillsTheMemberListWithTheWindowsDivision
     EXPECT_EQ(w.Divisions(), 8);
     w.EditDivisions->setText("0");
     EXPECT_EQ(w.Divisions(), 20);
+}
+
+TEST_F(ResultWindowsTest, NTMEnterInAnEditListsTheMemberAndHelpUsesTheWindowsNumber) {
+    TStructuur& s = Structure();
+    SimpleBeam(s, 15);
+    ASSERT_TRUE(window->Run("NTMForcesClick"));
+    TFormNTM& w = FormNTM();
+    w.EditDivisions->setText("2");
+    emit w.EditDivisions->returnPressed();
+    EXPECT_EQ(w.Columns->Rows().RowCount(), 3);
+    EXPECT_EQ(w.Columns->Rows().Key(2), "   4.000");
+    dialogs.Calls.clear();
+    w.ButtonHelpClick();
+    ASSERT_EQ(dialogs.Kinds(), std::vector<std::string>{"help"});
+    EXPECT_EQ(dialogs.Calls[0].Context, 506);
+}
+
+TEST_F(ResultWindowsTest, NTMOfASpaceFrameCantileverFillsTheZColumns) {
+    // 2 m along x, fixed at joint 1, 10 kN in -z at the tip: by hand |Tz| = 10,
+    // |My| = 10 (L - x), the tip moves P L^3 / (3 E Iy), E Iy = 21000 x 500 /
+    // 10000 = 1050 kNm2.
+    TStructuur& s = Structure();
+    s.Clear();
+    s.Is3D = true;
+    s.IsFrame = true;
+    AddJoint(s, 0, 0);
+    AddJoint(s, 2, 0);
+    AddMember(s, 1, 2);
+    AddSupport(s, 1, "RRRRRR");
+    TKnoopBelast l;
+    l.Joint = 2;
+    l.LoadCase = 1;
+    l.Fz = -10;
+    s.JointLoads.Add(l);
+    ASSERT_TRUE(window->Run("NTMForcesClick"));
+    TFormNTM& w = FormNTM();
+    w.EditDivisions->setText("2");
+    w.ButtonCalculateClick();
+    const TResultColumns& c = *w.Columns;
+    ASSERT_EQ(c.Rows().RowCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(Near(10, std::fabs(Value(c, i, NTMColumn::Fz)), 0, 1e-3));
+        EXPECT_TRUE(Near(10 * (2 - i), std::fabs(Value(c, i, NTMColumn::My)), 0, 1e-3));
+        EXPECT_TRUE(Near(0, Value(c, i, NTMColumn::Mx), 0, 1e-3));
+        EXPECT_TRUE(Near(0, Value(c, i, NTMColumn::Mz), 0, 1e-3));
+    }
+    EXPECT_TRUE(Near(1000 * 10 * 8 / (3 * 1050.0), std::fabs(Value(c, 2, NTMColumn::Bz)), 0, 1e-3));
+    // The largest |My| at the fixed end, the largest |fz| at the tip.
+    EXPECT_EQ(Selected(c, NTMColumn::My), std::vector<int>{0});
+    EXPECT_EQ(Selected(c, NTMColumn::Bz), std::vector<int>{2});
+    EXPECT_EQ(Selected(c, NTMColumn::Fz), std::vector<int>{0});
+}
+
+TEST_F(ResultWindowsTest, NTMValueColumnsFollowTheDistanceColumnOnTheTimer) {
+    TStructuur& s = Structure();
+    SimpleBeam(s, 15);
+    ASSERT_TRUE(window->Run("NTMForcesClick"));
+    TFormNTM& w = FormNTM();
+    w.EditDivisions->setText("200");
+    w.ButtonCalculateClick();
+    QApplication::processEvents();
+    TResultColumns& c = *w.Columns;
+    c.SetTopIndex(NTMColumn::Distance, 50);
+    const int top = c.TopIndex(NTMColumn::Distance);
+    ASSERT_GT(top, 0);
+    w.Timer1Timer();
+    for (int col = 1; col < NTMColumn::Count; ++col)
+        EXPECT_EQ(c.TopIndex(col), top) << col;
 }
 
 // ---- member end stresses
@@ -510,6 +584,30 @@ TEST_F(ResultWindowsTest, MemberStressesInKsiAreComparedWithFyInKsi) {
     EXPECT_TRUE(Near(300 / 6.894757, Value(*w.Columns, 1, StressColumn::Mz), 1e-4, 1e-3));
     EXPECT_TRUE(w.Marked(1, StressColumn::Mz));
     EXPECT_FALSE(w.Marked(0, StressColumn::Fx));
+}
+
+TEST_F(ResultWindowsTest, MemberStressesFollowTheChosenMemberAndNeedTheMaterialForMarks) {
+    TStructuur& s = Structure();
+    Cantilever(s, 15);
+    AddJoint(s, 0, 2);
+    AddMember(s, 1, 3);
+    AddSupport(s, 3, "RR");
+    ASSERT_TRUE(window->Run("voldoet"));
+    TFormMemberStress& w = FormMemberStress();
+    ASSERT_EQ(w.Columns->Rows().RowCount(), 4);
+    EXPECT_EQ(w.Columns->Rows().Key(2), KeyText(2));
+    QListView* key = w.Columns->KeyList();
+    key->setCurrentIndex(key->model()->index(2, 0));
+    w.ListStaafnrMouseUp();
+    EXPECT_EQ(w.EditStaafnr->text().toStdString(), "2");
+    EXPECT_EQ(w.EditJ2->text().toStdString(), "3");
+    EXPECT_GT(w.Marks().Count(), 0);
+    // Without its material a member is never marked.
+    Library().Materials[0].Name = "OTHER";
+    w.Maaklijstenleeg();
+    w.StaafSpanningnaarlist();
+    EXPECT_EQ(w.Columns->Rows().RowCount(), 4);
+    EXPECT_EQ(w.Marks().Count(), 0);
 }
 
 // ---- buckling table
