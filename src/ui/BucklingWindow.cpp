@@ -3,11 +3,9 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
-#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -50,7 +48,7 @@ std::string BucklingLoadUnits(int unitSystem) {
     return unitSystem == 5 || unitSystem == 6 ? "[kg]" : "[kN]";
 }
 
-TFormBuckling::TFormBuckling(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+TFormBuckling::TFormBuckling(QWidget* parent) : TResultWindow(parent) {
     setObjectName("FormBuckling");
     setWindowTitle(QStringLiteral("Buckling"));
     Columns = new TResultColumns({{"Member", "ListStaafnr", 80},
@@ -98,18 +96,6 @@ TFormBuckling::TFormBuckling(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     }
 }
 
-void TFormBuckling::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        Guarded([this] { FormShow(); });
-}
-
-void TFormBuckling::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    if (!event->spontaneous())
-        FormHide();
-}
-
 bool TFormBuckling::eventFilter(QObject* watched, QEvent* event) {
     // Leaving a factor edit for another control of the window; switching to
     // another window is no leaving. The focus change completes first.
@@ -122,7 +108,7 @@ bool TFormBuckling::eventFilter(QObject* watched, QEvent* event) {
                                        EditBelastingsfaktorExit();
                                }));
     }
-    return QWidget::eventFilter(watched, event);
+    return TResultWindow::eventFilter(watched, event);
 }
 
 void TFormBuckling::FormShow() {

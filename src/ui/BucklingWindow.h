@@ -4,7 +4,6 @@
 // buckling stress is marked.
 #pragma once
 
-#include <QWidget>
 #include <string>
 
 #include "ui/ResultListView.h"
@@ -25,13 +24,13 @@ constexpr int Member = 0, J1 = 1, J2 = 2, MaxSlank = 3, CalcSlank = 4, MaxKnik =
 std::string BucklingStressUnits(int unitSystem);
 std::string BucklingLoadUnits(int unitSystem);
 
-class TFormBuckling final : public QWidget {
+class TFormBuckling final : public TResultWindow {
     Q_OBJECT
 public:
     explicit TFormBuckling(QWidget* parent = nullptr);
 
-    void FormShow();
-    void FormHide();
+    void FormShow() override;
+    void FormHide() override;
     void Maaklijstenleeg();
     void Kniknaarlist();
     // Leaving either factor edit, or Enter in it: both factors taken over, the
@@ -55,8 +54,6 @@ public:
     QPushButton* ButtonHelp = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,16 +1,13 @@
 #include "ui/MemberDesign.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHideEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -52,7 +49,7 @@ std::string Text(const QLineEdit* e) {
 
 } // namespace
 
-TFormMemberDesign::TFormMemberDesign(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+TFormMemberDesign::TFormMemberDesign(QWidget* parent) : TResultWindow(parent) {
     setObjectName("FormMemberDesign");
     setWindowTitle(QStringLiteral("Member Design"));
     Columns = new TResultColumns({{"Member", "ListStaafnr", 80},
@@ -155,29 +152,8 @@ TFormMemberDesign::TFormMemberDesign(QWidget* parent) : QWidget(parent, Qt::Dial
     connect(UpDownUp, &QToolButton::clicked, this, [this] { StepAngle(5); });
     connect(UpDownDown, &QToolButton::clicked, this, [this] { StepAngle(-5); });
     connect(Columns->Timer(), &QTimer::timeout, this, [this] { Timer1Timer(); });
-    Columns->KeyList()->installEventFilter(this);
-    Columns->KeyList()->viewport()->installEventFilter(this);
-}
-
-void TFormMemberDesign::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        Guarded([this] { FormShow(); });
-}
-
-void TFormMemberDesign::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    if (!event->spontaneous())
-        FormHide();
-}
-
-bool TFormMemberDesign::eventFilter(QObject* watched, QEvent* event) {
-    QListView* key = Columns->KeyList();
-    if (watched == key->viewport() && event->type() == QEvent::MouseButtonRelease)
-        QTimer::singleShot(0, this, GuardedSlot([this] { ListStaafnrMouseUp(); }));
-    else if (watched == key && event->type() == QEvent::KeyPress)
-        QTimer::singleShot(0, this, GuardedSlot([this] { ListStaafnrKeyDown(); }));
-    return QWidget::eventFilter(watched, event);
+    WatchKeyList(
+        *Columns, [this] { ListStaafnrMouseUp(); }, [this] { ListStaafnrKeyDown(); });
 }
 
 void TFormMemberDesign::FormShow() {

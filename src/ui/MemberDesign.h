@@ -4,7 +4,6 @@
 // method; only OK writes the grid back into the model.
 #pragma once
 
-#include <QWidget>
 #include <cstdint>
 
 #include "ui/ResultListView.h"
@@ -22,13 +21,13 @@ constexpr int Member = 0, J1 = 1, J2 = 2, Profiel = 3, Materiaal = 4, Scharnier 
               Smallest = 7, Count = 8;
 }
 
-class TFormMemberDesign final : public QWidget {
+class TFormMemberDesign final : public TResultWindow {
     Q_OBJECT
 public:
     explicit TFormMemberDesign(QWidget* parent = nullptr);
 
-    void FormShow();
-    void FormHide();
+    void FormShow() override;
+    void FormHide() override;
     void Maaklijstenleeg();
     void Staafnaarlist(const TStaaf& member);
     void BerekenSections();
@@ -61,11 +60,6 @@ public:
     QLineEdit* EditSmallestprofiel = nullptr;
     QComboBox* ComboDesignMethod = nullptr;
     QLineEdit* EditTotaalGewicht = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowCurrent();

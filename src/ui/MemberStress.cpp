@@ -1,15 +1,12 @@
 #include "ui/MemberStress.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -47,7 +44,7 @@ std::string MemberStressUnits(int unitSystem) {
     return unitSystem == 3 || unitSystem == 4 ? "[Kips/in\xB2]" : "[N/mm\xB2]";
 }
 
-TFormMemberStress::TFormMemberStress(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+TFormMemberStress::TFormMemberStress(QWidget* parent) : TResultWindow(parent) {
     setObjectName("FormMemberStress");
     setWindowTitle(QStringLiteral("Member Stress"));
     Columns = new TResultColumns({{"Member", "ListStaafnr", 80},
@@ -111,30 +108,8 @@ TFormMemberStress::TFormMemberStress(QWidget* parent) : QWidget(parent, Qt::Dial
     connect(ButtonOK, &QPushButton::clicked, this, GuardedSlot([this] { ButtonOKClick(); }));
     connect(ButtonHelp, &QPushButton::clicked, this, GuardedSlot([this] { ButtonHelpClick(); }));
     connect(Columns->Timer(), &QTimer::timeout, this, [this] { Timer1Timer(); });
-    Columns->KeyList()->installEventFilter(this);
-    Columns->KeyList()->viewport()->installEventFilter(this);
-}
-
-void TFormMemberStress::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        Guarded([this] { FormShow(); });
-}
-
-void TFormMemberStress::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    if (!event->spontaneous())
-        FormHide();
-}
-
-bool TFormMemberStress::eventFilter(QObject* watched, QEvent* event) {
-    QListView* key = Columns->KeyList();
-    // The list moves its current row after these events: show the member then.
-    if (watched == key->viewport() && event->type() == QEvent::MouseButtonRelease)
-        QTimer::singleShot(0, this, GuardedSlot([this] { ListStaafnrMouseUp(); }));
-    else if (watched == key && event->type() == QEvent::KeyPress)
-        QTimer::singleShot(0, this, GuardedSlot([this] { ListStaafnrKeyDown(); }));
-    return QWidget::eventFilter(watched, event);
+    WatchKeyList(
+        *Columns, [this] { ListStaafnrMouseUp(); }, [this] { ListStaafnrKeyDown(); });
 }
 
 void TFormMemberStress::FormShow() {

@@ -2,7 +2,6 @@
 // from its end forces, with the values above their limits marked.
 #pragma once
 
-#include <QWidget>
 #include <cstdint>
 
 #include "ui/ResultListView.h"
@@ -22,13 +21,13 @@ constexpr int Member = 0, Joint = 1, Fx = 2, Fy = 3, Fz = 4, Mx = 5, My = 6, Mz 
 // "[N/mm²]", or "[Kips/in²]" in unit systems 3 and 4.
 std::string MemberStressUnits(int unitSystem);
 
-class TFormMemberStress final : public QWidget {
+class TFormMemberStress final : public TResultWindow {
     Q_OBJECT
 public:
     explicit TFormMemberStress(QWidget* parent = nullptr);
 
-    void FormShow();
-    void FormHide();
+    void FormShow() override;
+    void FormHide() override;
     void Maaklijstenleeg();
     void StaafSpanningnaarlist();
     void ShowStaaf(int32_t k);
@@ -53,11 +52,6 @@ public:
     QComboBox* ComboScharnier = nullptr;
     QPushButton* ButtonOK = nullptr;
     QPushButton* ButtonHelp = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowCurrent();

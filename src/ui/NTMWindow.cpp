@@ -4,14 +4,12 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -65,7 +63,7 @@ std::array<std::string, 5> NTMUnitCaptions(bool stressMode, int unitSystem) {
             deflection, stress};
 }
 
-TFormNTM::TFormNTM(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+TFormNTM::TFormNTM(QWidget* parent) : TResultWindow(parent) {
     setObjectName("FormNTM");
     Columns = new TResultColumns({{"Distance", "ListDistance", 80},
                                   {"N", "ListFx"},
@@ -151,18 +149,6 @@ void TFormNTM::SetCaptions(bool stressMode, int unitSystem) {
         labels[i]->setText(FromAnsi(captions[i]));
 }
 
-void TFormNTM::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        Guarded([this] { FormShow(); });
-}
-
-void TFormNTM::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    if (!event->spontaneous())
-        FormHide();
-}
-
 bool TFormNTM::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ListStaafnr->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -171,7 +157,7 @@ bool TFormNTM::eventFilter(QObject* watched, QEvent* event) {
         // The list toggles the row before the release reaches us.
         QTimer::singleShot(0, this, GuardedSlot([this, row] { ListStaafnrMouseUp(row); }));
     }
-    return QWidget::eventFilter(watched, event);
+    return TResultWindow::eventFilter(watched, event);
 }
 
 void TFormNTM::FormShow() {

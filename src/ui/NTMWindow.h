@@ -4,7 +4,6 @@
 // diagrams are drawn over the structure.
 #pragma once
 
-#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -29,13 +28,13 @@ constexpr int Distance = 0, Fx = 1, Fy = 2, Fz = 3, Mx = 4, My = 5, Mz = 6, By =
 // mode and unit system.
 std::array<std::string, 5> NTMUnitCaptions(bool stressMode, int unitSystem);
 
-class TFormNTM final : public QWidget {
+class TFormNTM final : public TResultWindow {
     Q_OBJECT
 public:
     explicit TFormNTM(QWidget* parent = nullptr);
 
-    void FormShow();
-    void FormHide();
+    void FormShow() override;
+    void FormHide() override;
     void Maaklijstenleeg();
     void NTMnaarlist(const Tntm& point, bool haveFy, double fy);
     void ButtonCalculateClick();
@@ -71,8 +70,6 @@ public:
     QPushButton* ButtonHelp = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,16 +1,21 @@
 #include "ui/ResultListView.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
 #include <QPalette>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTimer>
+#include <utility>
 
 #include "platform/Ansi.h"
+#include "platform/Guard.h"
 #include "ui/GridWindow.h"
 
 TResultColumns::TResultColumns(const std::vector<TResultColumn>& columns,
@@ -108,4 +113,37 @@ int TResultColumns::SelectedRow() const {
     if (!current.isValid() || !key->selectionModel()->isSelected(current))
         return -1;
     return current.row();
+}
+
+TResultWindow::TResultWindow(QWidget* parent) : QWidget(parent, Qt::Dialog) {}
+
+void TResultWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        Guarded([this] { FormShow(); });
+}
+
+void TResultWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        FormHide();
+}
+
+void TResultWindow::WatchKeyList(TResultColumns& columns, std::function<void()> mouseUp,
+                                 std::function<void()> keyDown) {
+    keyList_ = columns.KeyList();
+    mouseUp_ = std::move(mouseUp);
+    keyDown_ = std::move(keyDown);
+    keyList_->installEventFilter(this);
+    keyList_->viewport()->installEventFilter(this);
+}
+
+bool TResultWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (keyList_ != nullptr) {
+        if (watched == keyList_->viewport() && event->type() == QEvent::MouseButtonRelease)
+            QTimer::singleShot(0, this, GuardedSlot([this] { mouseUp_(); }));
+        else if (watched == keyList_ && event->type() == QEvent::KeyPress)
+            QTimer::singleShot(0, this, GuardedSlot([this] { keyDown_(); }));
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -5,13 +5,16 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "ui/GridRows.h"
 
+class QHideEvent;
 class QLabel;
 class TGridModel;
 class QListView;
+class QShowEvent;
 class QTimer;
 
 struct TResultColumn {
@@ -59,4 +62,31 @@ private:
     std::vector<QListView*> lists_;
     std::vector<QLabel*> units_;
     QTimer* timer_;
+};
+
+// A result window: FormShow fills it each time it is shown, FormHide when it
+// goes. Coming back from a minimised state is no new showing.
+class TResultWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit TResultWindow(QWidget* parent = nullptr);
+
+    virtual void FormShow() = 0;
+    virtual void FormHide() = 0;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Runs mouseUp after a mouse release over the key list of columns and
+    // keyDown after a key press in it: the list moves its current row after
+    // these events, so both run once it has.
+    void WatchKeyList(TResultColumns& columns, std::function<void()> mouseUp,
+                      std::function<void()> keyDown);
+
+private:
+    QListView* keyList_ = nullptr;
+    std::function<void()> mouseUp_;
+    std::function<void()> keyDown_;
 };

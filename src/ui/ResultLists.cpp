@@ -1,15 +1,12 @@
 #include "ui/ResultLists.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -50,7 +47,7 @@ TResultListWindow::TResultListWindow(const char* objectName, const char* caption
                                      const std::vector<TResultColumn>& columns,
                                      const std::vector<TResultGroup>& groups, bool multiSelect,
                                      QWidget* parent)
-    : QWidget(parent, Qt::Dialog) {
+    : TResultWindow(parent) {
     setObjectName(objectName);
     setWindowTitle(QString::fromLatin1(caption));
     Columns = new TResultColumns(columns, groups, multiSelect, this);
@@ -67,19 +64,6 @@ TResultListWindow::TResultListWindow(const char* objectName, const char* caption
     connect(ButtonOK, &QPushButton::clicked, this, GuardedSlot([this] { ButtonOKClick(); }));
     connect(ButtonHelp, &QPushButton::clicked, this, GuardedSlot([this] { ButtonHelpClick(); }));
     connect(Columns->Timer(), &QTimer::timeout, this, [this] { Timer1Timer(); });
-}
-
-void TResultListWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // Coming back from a minimised state is no new showing.
-    if (!event->spontaneous())
-        Guarded([this] { FormShow(); });
-}
-
-void TResultListWindow::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    if (!event->spontaneous())
-        FormHide();
 }
 
 void TResultListWindow::FormHide() {
@@ -153,18 +137,8 @@ TFormStaafKracht::TFormStaafKracht(QWidget* parent)
         top->addWidget(field, 1, col++);
     }
     Layout->insertLayout(0, top);
-    Columns->KeyList()->installEventFilter(this);
-    Columns->KeyList()->viewport()->installEventFilter(this);
-}
-
-bool TFormStaafKracht::eventFilter(QObject* watched, QEvent* event) {
-    QListView* key = Columns->KeyList();
-    // The list moves its selection after these events: show the member then.
-    if (watched == key->viewport() && event->type() == QEvent::MouseButtonRelease)
-        QTimer::singleShot(0, this, GuardedSlot([this] { ListStaafnrMouseDown(); }));
-    else if (watched == key && event->type() == QEvent::KeyPress)
-        QTimer::singleShot(0, this, GuardedSlot([this] { ListStaafnrKeyDown(); }));
-    return TResultListWindow::eventFilter(watched, event);
+    WatchKeyList(
+        *Columns, [this] { ListStaafnrMouseDown(); }, [this] { ListStaafnrKeyDown(); });
 }
 
 void TFormStaafKracht::FormShow() {

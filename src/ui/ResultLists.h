@@ -3,7 +3,6 @@
 // table when it is shown and empties it when it is hidden.
 #pragma once
 
-#include <QWidget>
 #include <cstdint>
 
 #include "ui/ResultListRows.h"
@@ -17,7 +16,7 @@ class QVBoxLayout;
 
 // What the three windows share: the table, OK and Help, and the life of the
 // table with the window.
-class TResultListWindow : public QWidget {
+class TResultListWindow : public TResultWindow {
     Q_OBJECT
 public:
     TResultListWindow(const char* objectName, const char* caption,
@@ -25,8 +24,7 @@ public:
                       const std::vector<TResultGroup>& groups, bool multiSelect,
                       QWidget* parent = nullptr);
 
-    virtual void FormShow() = 0;
-    void FormHide();
+    void FormHide() override;
     void Maaklijstenleeg();
     void ButtonOKClick();
     void ButtonHelpClick();
@@ -37,8 +35,6 @@ public:
     QPushButton* ButtonHelp = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     QVBoxLayout* Layout = nullptr;
 };
 
@@ -64,9 +60,6 @@ public:
     QLineEdit* EditHoek = nullptr;
     QLineEdit* EditGewicht = nullptr;
     QLineEdit* EditTotaalGewicht = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowSelected();
