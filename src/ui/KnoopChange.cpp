@@ -168,15 +168,7 @@ TFormKnoopChange::TFormKnoopChange(QWidget* parent)
     for (QLineEdit* e : Loads())
         connect(e, &QLineEdit::textChanged, this, [this] { JointLoadChanged = true; });
 
-    ConnectSpeedButton(ButtonFirst, [this] { ButtonFirstClick(); });
-    ConnectSpeedButton(ButtonPrevious, [this] { ButtonPreviousClick(); });
-    ConnectSpeedButton(ButtonNext, [this] { ButtonNextClick(); });
-    ConnectSpeedButton(ButtonLast, [this] { ButtonLastClick(); });
-    ConnectSpeedButton(ButtonInsert, [this] { ButtonInsertClick(); });
-    ConnectSpeedButton(ButtonDelete, [this] { ButtonDeleteClick(); });
-    ConnectSpeedButton(ButtonOK, [this] { ButtonOKClick(); });
-    ConnectSpeedButton(ButtonCancel, [this] { ButtonCancelClick(); });
-    ConnectSpeedButton(SpeedButtonHelp, [this] { SpeedButtonHelpClick(); });
+    ConnectSpeedButtons();
 }
 
 void TFormKnoopChange::ClearFlags() {

@@ -21,15 +21,15 @@ public:
     void ToonKnoopBelast(int32_t n, int32_t loadCase);
     void Bewaarknoop();
 
-    void ButtonFirstClick();
-    void ButtonPreviousClick();
-    void ButtonNextClick();
-    void ButtonLastClick();
-    void ButtonInsertClick();
-    void ButtonDeleteClick();
-    void ButtonOKClick();
-    void ButtonCancelClick();
-    void SpeedButtonHelpClick();
+    void ButtonFirstClick() override;
+    void ButtonPreviousClick() override;
+    void ButtonNextClick() override;
+    void ButtonLastClick() override;
+    void ButtonInsertClick() override;
+    void ButtonDeleteClick() override;
+    void ButtonOKClick() override;
+    void ButtonCancelClick() override;
+    void SpeedButtonHelpClick() override;
     void UpDown1Click(bool up);
 
     // Exit checks; false refuses (the form puts the focus back).

@@ -93,6 +93,18 @@ void TRecordEditor::ConnectSpeedButton(QToolButton* button, std::function<void()
             [click = std::move(click)] { Guarded([&click] { click(); }); });
 }
 
+void TRecordEditor::ConnectSpeedButtons() {
+    ConnectSpeedButton(ButtonFirst, [this] { ButtonFirstClick(); });
+    ConnectSpeedButton(ButtonPrevious, [this] { ButtonPreviousClick(); });
+    ConnectSpeedButton(ButtonNext, [this] { ButtonNextClick(); });
+    ConnectSpeedButton(ButtonLast, [this] { ButtonLastClick(); });
+    ConnectSpeedButton(ButtonInsert, [this] { ButtonInsertClick(); });
+    ConnectSpeedButton(ButtonDelete, [this] { ButtonDeleteClick(); });
+    ConnectSpeedButton(ButtonOK, [this] { ButtonOKClick(); });
+    ConnectSpeedButton(ButtonCancel, [this] { ButtonCancelClick(); });
+    ConnectSpeedButton(SpeedButtonHelp, [this] { SpeedButtonHelpClick(); });
+}
+
 QLineEdit* TRecordEditor::AddEdit(QWidget* parent, const char* name, int maxLength,
                                   bool upperCase) {
     auto* edit = new QLineEdit(parent);

@@ -48,6 +48,17 @@ public:
     QToolButton* ButtonCancel = nullptr;
     QToolButton* SpeedButtonHelp = nullptr;
 
+    // What the speed buttons do.
+    virtual void ButtonFirstClick() = 0;
+    virtual void ButtonPreviousClick() = 0;
+    virtual void ButtonNextClick() = 0;
+    virtual void ButtonLastClick() = 0;
+    virtual void ButtonInsertClick() = 0;
+    virtual void ButtonDeleteClick() = 0;
+    virtual void ButtonOKClick() = 0;
+    virtual void ButtonCancelClick() = 0;
+    virtual void SpeedButtonHelpClick() = 0;
+
     // The tab-stop switch: Tab and Enter pass over an inactive field, which can
     // still be clicked and typed in.
     void SetActive(QWidget* field, bool active);
@@ -91,6 +102,8 @@ protected:
     QLineEdit* AddEdit(QWidget* parent, const char* name, int maxLength, bool upperCase = false);
     QComboBox* AddCombo(QWidget* parent, const char* name);
     void ConnectSpeedButton(QToolButton* button, std::function<void()> click);
+    // Every speed button to its click handler above.
+    void ConnectSpeedButtons();
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -166,15 +166,7 @@ TFormStaafChange::TFormStaafChange(QWidget* parent)
     for (QLineEdit* e : LoadValues())
         connect(e, &QLineEdit::textChanged, this, [this] { MemberLoadChanged = true; });
 
-    ConnectSpeedButton(ButtonFirst, [this] { ButtonFirstClick(); });
-    ConnectSpeedButton(ButtonPrevious, [this] { ButtonPreviousClick(); });
-    ConnectSpeedButton(ButtonNext, [this] { ButtonNextClick(); });
-    ConnectSpeedButton(ButtonLast, [this] { ButtonLastClick(); });
-    ConnectSpeedButton(ButtonInsert, [this] { ButtonInsertClick(); });
-    ConnectSpeedButton(ButtonDelete, [this] { ButtonDeleteClick(); });
-    ConnectSpeedButton(ButtonOK, [this] { ButtonOKClick(); });
-    ConnectSpeedButton(ButtonCancel, [this] { ButtonCancelClick(); });
-    ConnectSpeedButton(SpeedButtonHelp, [this] { SpeedButtonHelpClick(); });
+    ConnectSpeedButtons();
 }
 
 void TFormStaafChange::ClearFlags() {

@@ -23,15 +23,15 @@ public:
     void ToonStaafBelast(int32_t n, int32_t loadCase, int32_t loadType);
     void BewaarStaaf();
 
-    void ButtonFirstClick();
-    void ButtonPreviousClick();
-    void ButtonNextClick();
-    void ButtonLastClick();
-    void ButtonInsertClick();
-    void ButtonDeleteClick();
-    void ButtonOKClick();
-    void ButtonCancelClick();
-    void SpeedButtonHelpClick();
+    void ButtonFirstClick() override;
+    void ButtonPreviousClick() override;
+    void ButtonNextClick() override;
+    void ButtonLastClick() override;
+    void ButtonInsertClick() override;
+    void ButtonDeleteClick() override;
+    void ButtonOKClick() override;
+    void ButtonCancelClick() override;
+    void SpeedButtonHelpClick() override;
     void UpDownLoadCaseClick(bool up);
     void UpDownLoadTypeClick(bool up);
     void UpDownAngleClick(bool up);
