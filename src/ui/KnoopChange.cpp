@@ -56,12 +56,6 @@ bool TakesValue(char code) {
     return code == 'D' || code == 'S';
 }
 
-// Every change of the model resets the view and repaints.
-void Redraw() {
-    if (FormKavelorn)
-        FormKavelorn->RedrawClick();
-}
-
 QLabel* Label(QWidget* parent, const char* text) {
     return new QLabel(FromAnsi(text), parent);
 }
@@ -411,7 +405,7 @@ void TFormKnoopChange::Bewaarknoop() {
     ClearFlags();
     st.Calculated = false;
     st.Members.UpdateGeometry(st.Joints, st.Is3D, Library().Sections);
-    Redraw();
+    RedrawStructure();
 }
 
 void TFormKnoopChange::ShowAndFocus(int32_t n) {
@@ -476,7 +470,7 @@ void TFormKnoopChange::ButtonDeleteClick() {
     Toon(n);
     st.Calculated = false;
     st.Members.UpdateGeometry(st.Joints, st.Is3D, Library().Sections);
-    Redraw();
+    RedrawStructure();
 }
 
 void TFormKnoopChange::ButtonOKClick() {
@@ -490,17 +484,8 @@ void TFormKnoopChange::ButtonOKClick() {
     st.Calculated = false;
     st.Saved = false;
     st.Members.UpdateGeometry(st.Joints, st.Is3D, Library().Sections);
-    Redraw();
+    RedrawStructure();
     hide();
-}
-
-void TFormKnoopChange::ButtonCancelClick() {
-    Redraw();
-    hide();
-}
-
-void TFormKnoopChange::SpeedButtonHelpClick() {
-    ShowHelp(HelpContextId);
 }
 
 void TFormKnoopChange::UpDown1Click(bool up) {

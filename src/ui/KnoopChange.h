@@ -28,8 +28,6 @@ public:
     void ButtonInsertClick() override;
     void ButtonDeleteClick() override;
     void ButtonOKClick() override;
-    void ButtonCancelClick() override;
-    void SpeedButtonHelpClick() override;
     void UpDown1Click(bool up);
 
     // Exit checks; false refuses (the form puts the focus back).

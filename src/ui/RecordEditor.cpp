@@ -16,7 +16,10 @@
 
 #include "model/NumberText.h"
 #include "platform/Ansi.h"
+#include "platform/Dialogs.h"
 #include "platform/Guard.h"
+#include "ui/HelpContext.h"
+#include "ui/Menu.h"
 
 namespace {
 constexpr const char* kActive = "kavelornActive";
@@ -91,6 +94,20 @@ QToolButton* TRecordEditor::AddSpeedButton(QWidget* bar, const char* name, const
 void TRecordEditor::ConnectSpeedButton(QToolButton* button, std::function<void()> click) {
     connect(button, &QToolButton::clicked, this,
             [click = std::move(click)] { Guarded([&click] { click(); }); });
+}
+
+void TRecordEditor::RedrawStructure() {
+    if (FormKavelorn)
+        FormKavelorn->RedrawClick();
+}
+
+void TRecordEditor::ButtonCancelClick() {
+    RedrawStructure();
+    hide();
+}
+
+void TRecordEditor::SpeedButtonHelpClick() {
+    ShowHelp(HelpContextId);
 }
 
 void TRecordEditor::ConnectSpeedButtons() {

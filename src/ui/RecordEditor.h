@@ -56,8 +56,8 @@ public:
     virtual void ButtonInsertClick() = 0;
     virtual void ButtonDeleteClick() = 0;
     virtual void ButtonOKClick() = 0;
-    virtual void ButtonCancelClick() = 0;
-    virtual void SpeedButtonHelpClick() = 0;
+    virtual void ButtonCancelClick();
+    virtual void SpeedButtonHelpClick();
 
     // The tab-stop switch: Tab and Enter pass over an inactive field, which can
     // still be clicked and typed in.
@@ -104,6 +104,8 @@ protected:
     void ConnectSpeedButton(QToolButton* button, std::function<void()> click);
     // Every speed button to its click handler above.
     void ConnectSpeedButtons();
+    // Every change of the model resets the view and repaints.
+    static void RedrawStructure();
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -54,12 +54,6 @@ char FirstUpper(const std::string& s) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// Every change of the model resets the view and repaints.
-void Redraw() {
-    if (FormKavelorn)
-        FormKavelorn->RedrawClick();
-}
-
 QLabel* Label(QWidget* parent, const char* text) {
     return new QLabel(FromAnsi(text), parent);
 }
@@ -434,7 +428,7 @@ void TFormStaafChange::BewaarStaaf() {
     MemberLoadChanged = false;
     st.Calculated = false;
     st.Members.UpdateGeometry(st.Joints, st.Is3D, Library().Sections);
-    Redraw();
+    RedrawStructure();
 }
 
 void TFormStaafChange::ShowAndFocus(int32_t n) {
@@ -509,7 +503,7 @@ void TFormStaafChange::ButtonDeleteClick() {
     Toon(n);
     st.Calculated = false;
     st.Members.UpdateGeometry(st.Joints, st.Is3D, Library().Sections);
-    Redraw();
+    RedrawStructure();
 }
 
 void TFormStaafChange::ButtonOKClick() {
@@ -520,17 +514,8 @@ void TFormStaafChange::ButtonOKClick() {
     st.Calculated = false;
     st.Saved = false;
     st.Members.UpdateGeometry(st.Joints, st.Is3D, Library().Sections);
-    Redraw();
+    RedrawStructure();
     hide();
-}
-
-void TFormStaafChange::ButtonCancelClick() {
-    Redraw();
-    hide();
-}
-
-void TFormStaafChange::SpeedButtonHelpClick() {
-    ShowHelp(HelpContextId);
 }
 
 void TFormStaafChange::UpDownLoadCaseClick(bool up) {

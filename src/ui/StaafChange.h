@@ -30,8 +30,6 @@ public:
     void ButtonInsertClick() override;
     void ButtonDeleteClick() override;
     void ButtonOKClick() override;
-    void ButtonCancelClick() override;
-    void SpeedButtonHelpClick() override;
     void UpDownLoadCaseClick(bool up);
     void UpDownLoadTypeClick(bool up);
     void UpDownAngleClick(bool up);
