@@ -22,13 +22,6 @@
 
 namespace {
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLineEdit* FactorEdit(QWidget* parent, const char* name) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
@@ -68,9 +61,9 @@ TFormBuckling::TFormBuckling(QWidget* parent) : TResultWindow(parent) {
     LabelUnits2 = Columns->UnitLabel("LabelUnits2");
     EditBelastingsfaktor = FactorEdit(this, "EditBelastingsfaktor");
     EditKniksafetyFaktor = FactorEdit(this, "EditKniksafetyFaktor");
-    ButtonOK = Button(this, "ButtonOK", "OK");
-    Cancel = Button(this, "Cancel", "Cancel");
-    ButtonHelp = Button(this, "ButtonHelp", "Help");
+    ButtonOK = NewButton("ButtonOK", "OK");
+    Cancel = NewButton("Cancel", "Cancel");
+    ButtonHelp = NewButton("ButtonHelp", "Help");
     auto* bottom = new QHBoxLayout();
     bottom->addWidget(new QLabel(QStringLiteral("Used Load factor:"), this));
     bottom->addWidget(EditBelastingsfaktor);

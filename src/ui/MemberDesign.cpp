@@ -29,20 +29,6 @@
 
 namespace {
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    return e;
-}
-
 std::string Text(const QLineEdit* e) {
     return ToAnsi(e->text());
 }
@@ -63,10 +49,10 @@ TFormMemberDesign::TFormMemberDesign(QWidget* parent) : TResultWindow(parent) {
                                  {}, true, this);
     PrepareMarkedColumns(*Columns);
 
-    EditStaafnr = ReadOnlyEdit(this, "EditStaafnr");
-    EditJ1 = ReadOnlyEdit(this, "EditJ1");
-    EditJ2 = ReadOnlyEdit(this, "EditJ2");
-    EditMateriaal = ReadOnlyEdit(this, "EditMateriaal");
+    EditStaafnr = NewReadOnlyEdit("EditStaafnr");
+    EditJ1 = NewReadOnlyEdit("EditJ1");
+    EditJ2 = NewReadOnlyEdit("EditJ2");
+    EditMateriaal = NewReadOnlyEdit("EditMateriaal");
     ComboScharnier = new QComboBox(this);
     ComboScharnier->setObjectName("ComboScharnier");
     ComboScharnier->setEditable(true);
@@ -85,12 +71,12 @@ TFormMemberDesign::TFormMemberDesign(QWidget* parent) : TResultWindow(parent) {
     UpDownDown = new QToolButton(this);
     UpDownDown->setObjectName("UpDown1Down");
     UpDownDown->setArrowType(Qt::DownArrow);
-    EditSmallestprofiel = ReadOnlyEdit(this, "EditSmallestprofiel");
+    EditSmallestprofiel = NewReadOnlyEdit("EditSmallestprofiel");
     ComboDesignMethod = new QComboBox(this);
     ComboDesignMethod->setObjectName("ComboDesignMethod");
     for (const char* m : {"Plastic Design", "Elastic Design", "Eurocode 3"})
         ComboDesignMethod->addItem(QString::fromLatin1(m));
-    EditTotaalGewicht = ReadOnlyEdit(this, "EditTotaalGewicht");
+    EditTotaalGewicht = NewReadOnlyEdit("EditTotaalGewicht");
 
     auto* edit = new QGridLayout();
     struct TField {
@@ -135,7 +121,7 @@ TFormMemberDesign::TFormMemberDesign(QWidget* parent) : TResultWindow(parent) {
     bottom->addWidget(EditTotaalGewicht);
     bottom->addStretch();
     for (const auto& b : buttons) {
-        QPushButton* button = Button(this, b.Name, b.Caption);
+        QPushButton* button = NewButton(b.Name, b.Caption);
         const auto click = b.Click;
         connect(button, &QPushButton::clicked, this,
                 GuardedSlot([this, click] { (this->*click)(); }));

@@ -23,14 +23,6 @@
 
 namespace {
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 // The cells of one end: its joint, then the seven stresses in column order.
 std::vector<std::string> EndCells(const TStaaf& m, int32_t joint, const TEndStresses& e) {
     const auto text = [](double v) { return FormatFixed(8, 3, v); };
@@ -78,9 +70,7 @@ TFormMemberStress::TFormMemberStress(QWidget* parent) : TResultWindow(parent) {
         top->addWidget(new QLabel(QString::fromLatin1(f.Caption), this), 0, col);
         QWidget* field = nullptr;
         if (f.Edit != nullptr) {
-            *f.Edit = new QLineEdit(this);
-            (*f.Edit)->setObjectName(f.Name);
-            (*f.Edit)->setReadOnly(true);
+            *f.Edit = NewReadOnlyEdit(f.Name);
             field = *f.Edit;
         } else {
             ComboScharnier = new QComboBox(this);
@@ -93,8 +83,8 @@ TFormMemberStress::TFormMemberStress(QWidget* parent) : TResultWindow(parent) {
         }
         top->addWidget(field, 1, col++);
     }
-    ButtonOK = Button(this, "ButtonOK", "OK");
-    ButtonHelp = Button(this, "ButtonHelp", "Help");
+    ButtonOK = NewButton("ButtonOK", "OK", false);
+    ButtonHelp = NewButton("ButtonHelp", "Help", false);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
     buttons->addWidget(ButtonOK);

@@ -29,13 +29,6 @@ namespace {
 constexpr const char* ForcesCaption = "NTM Forces";
 constexpr const char* StressCaption = "NTM Stress";
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 // Values along the members belong to the last calculation of a frame; after a
 // change of the structure there are none that could be listed.
 bool Evaluable(const TStructuur& s) {
@@ -97,16 +90,16 @@ TFormNTM::TFormNTM(QWidget* parent) : TResultWindow(parent) {
     EditStaafnr->setObjectName("EditStaafnr");
     EditDivisions = new QLineEdit(this);
     EditDivisions->setObjectName("EditDivisions");
-    ButtonCalculate = Button(this, "ButtonCalculate", "Calculate");
+    ButtonCalculate = NewButton("ButtonCalculate", "Calculate");
     ListStaafnr = new QListWidget(this);
     ListStaafnr->setObjectName("ListStaafnr");
     ListStaafnr->setSelectionMode(QAbstractItemView::MultiSelection);
     ListStaafnr->setFont(Columns->KeyList()->font());
     CheckAll = new QCheckBox(QStringLiteral("All members"), this);
     CheckAll->setObjectName("CheckAll");
-    ButtonOK = Button(this, "ButtonOK", "OK");
-    Cancel = Button(this, "Cancel", "Cancel");
-    ButtonHelp = Button(this, "ButtonHelp", "Help");
+    ButtonOK = NewButton("ButtonOK", "OK");
+    Cancel = NewButton("Cancel", "Cancel");
+    ButtonHelp = NewButton("ButtonHelp", "Help");
 
     auto* controls = new QGridLayout();
     controls->addWidget(new QLabel(QStringLiteral("Member nr."), this), 0, 0);

@@ -7,8 +7,10 @@
 #include <QHideEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPalette>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTimer>
@@ -146,4 +148,20 @@ bool TResultWindow::eventFilter(QObject* watched, QEvent* event) {
             QTimer::singleShot(0, this, GuardedSlot([this] { keyDown_(); }));
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QPushButton* TResultWindow::NewButton(const char* name, const char* caption, bool takesFocus) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), this);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    if (!takesFocus)
+        b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QLineEdit* TResultWindow::NewReadOnlyEdit(const char* name) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    return e;
 }

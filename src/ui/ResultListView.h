@@ -12,8 +12,10 @@
 
 class QHideEvent;
 class QLabel;
+class QLineEdit;
 class TGridModel;
 class QListView;
+class QPushButton;
 class QShowEvent;
 class QTimer;
 
@@ -84,6 +86,11 @@ protected:
     // these events, so both run once it has.
     void WatchKeyList(TResultColumns& columns, std::function<void()> mouseUp,
                       std::function<void()> keyDown);
+
+    // A push button of the window that is never the default one; without
+    // takesFocus it stays off the tab chain and keeps the focus where it was.
+    QPushButton* NewButton(const char* name, const char* caption, bool takesFocus = true);
+    QLineEdit* NewReadOnlyEdit(const char* name);
 
 private:
     QListView* keyList_ = nullptr;

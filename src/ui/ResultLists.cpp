@@ -19,21 +19,6 @@
 
 namespace {
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    return e;
-}
-
 void SetUnits(TResultColumns& columns, const char* name, const std::string& text) {
     if (QLabel* label = columns.UnitLabel(name))
         label->setText(FromAnsi(text));
@@ -51,8 +36,8 @@ TResultListWindow::TResultListWindow(const char* objectName, const char* caption
     setObjectName(objectName);
     setWindowTitle(QString::fromLatin1(caption));
     Columns = new TResultColumns(columns, groups, multiSelect, this);
-    ButtonOK = Button(this, "ButtonOK", "OK");
-    ButtonHelp = Button(this, "ButtonHelp", "Help");
+    ButtonOK = NewButton("ButtonOK", "OK", false);
+    ButtonHelp = NewButton("ButtonHelp", "Help", false);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
     buttons->addWidget(ButtonOK);
@@ -123,7 +108,7 @@ TFormStaafKracht::TFormStaafKracht(QWidget* parent)
         top->addWidget(new QLabel(QString::fromLatin1(f.Caption), this), 0, col);
         QWidget* field = nullptr;
         if (f.Edit != nullptr) {
-            *f.Edit = ReadOnlyEdit(this, f.Name);
+            *f.Edit = NewReadOnlyEdit(f.Name);
             field = *f.Edit;
         } else {
             ComboScharnier = new QComboBox(this);
