@@ -102,23 +102,29 @@ void TFormKavelorn::ButtonZoomOutClick() {
     FormPaint();
 }
 
+namespace {
+// Pan offsets grow without bound with the zoom: add in doubles and clamp, so
+// that a far view never overflows.
+void Shift(int32_t& pan, int step) { pan = SafeRound(static_cast<double>(pan) + step); }
+} // namespace
+
 void TFormKavelorn::ButtonLeftClick() {
-    DrawState().Pan.X += frameGeometry().width() / 10;
+    Shift(DrawState().Pan.X, frameGeometry().width() / 10);
     FormPaint();
 }
 
 void TFormKavelorn::ButtonRightClick() {
-    DrawState().Pan.X -= frameGeometry().width() / 10;
+    Shift(DrawState().Pan.X, -(frameGeometry().width() / 10));
     FormPaint();
 }
 
 void TFormKavelorn::ButtonUpClick() {
-    DrawState().Pan.Y += frameGeometry().height() / 10;
+    Shift(DrawState().Pan.Y, frameGeometry().height() / 10);
     FormPaint();
 }
 
 void TFormKavelorn::ButtonDownClick() {
-    DrawState().Pan.Y -= frameGeometry().height() / 10;
+    Shift(DrawState().Pan.Y, -(frameGeometry().height() / 10));
     FormPaint();
 }
 
@@ -236,8 +242,9 @@ void TFormKavelorn::FormMouseUp(TMouseButton, int32_t, int32_t) {
             state.ZoomFactor = height * z0 / h;
         const double r = state.ZoomFactor / z0;
         // The centre of the band goes to the centre of the window.
-        state.Pan.X = SafeRound(r * (state.Pan.X - RubberRect.Left - w / 2.0 + width / 2.0));
-        state.Pan.Y = SafeRound(r * (state.Pan.Y - RubberRect.Top - h / 2.0 + height / 2.0));
+        const double panX = state.Pan.X, panY = state.Pan.Y;
+        state.Pan.X = SafeRound(r * (panX - RubberRect.Left - w / 2.0 + width / 2.0));
+        state.Pan.Y = SafeRound(r * (panY - RubberRect.Top - h / 2.0 + height / 2.0));
         FormPaint();
     }
     RubberRect = {};
