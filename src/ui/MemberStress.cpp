@@ -52,37 +52,14 @@ TFormMemberStress::TFormMemberStress(QWidget* parent) : TResultWindow(parent) {
     PrepareMarkedColumns(*Columns);
     LabelUnits = Columns->UnitLabel("LabelUnits");
 
-    auto* top = new QGridLayout();
-    struct TField {
-        const char* Caption;
-        const char* Name;
-        QLineEdit** Edit;
-    };
-    const TField fields[] = {{"Member", "EditStaafnr", &EditStaafnr},
-                             {"Begin", "EditJ1", &EditJ1},
-                             {"End", "EditJ2", &EditJ2},
-                             {"Section", "EditProfiel", &EditProfiel},
-                             {"Material", "EditMateriaal", &EditMateriaal},
-                             {"Angle", "EditHoek", &EditHoek},
-                             {"Hinge", nullptr, nullptr}};
-    int col = 0;
-    for (const TField& f : fields) {
-        top->addWidget(new QLabel(QString::fromLatin1(f.Caption), this), 0, col);
-        QWidget* field = nullptr;
-        if (f.Edit != nullptr) {
-            *f.Edit = NewReadOnlyEdit(f.Name);
-            field = *f.Edit;
-        } else {
-            ComboScharnier = new QComboBox(this);
-            ComboScharnier->setObjectName("ComboScharnier");
-            ComboScharnier->setEditable(true);
-            ComboScharnier->lineEdit()->setReadOnly(true);
-            for (const char* h : {"0", "2", "B", "E"})
-                ComboScharnier->addItem(h);
-            field = ComboScharnier;
-        }
-        top->addWidget(field, 1, col++);
-    }
+    const std::vector<TMemberField> fields = {{"Member", "EditStaafnr", &EditStaafnr},
+                                              {"Begin", "EditJ1", &EditJ1},
+                                              {"End", "EditJ2", &EditJ2},
+                                              {"Section", "EditProfiel", &EditProfiel},
+                                              {"Material", "EditMateriaal", &EditMateriaal},
+                                              {"Angle", "EditHoek", &EditHoek},
+                                              {"Hinge", nullptr, nullptr}};
+    QGridLayout* top = NewMemberFields(fields, ComboScharnier);
     ButtonOK = NewButton("ButtonOK", "OK", false);
     ButtonHelp = NewButton("ButtonHelp", "Help", false);
     auto* buttons = new QHBoxLayout();

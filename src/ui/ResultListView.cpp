@@ -1,5 +1,6 @@
 #include "ui/ResultListView.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -164,4 +165,28 @@ QLineEdit* TResultWindow::NewReadOnlyEdit(const char* name) {
     e->setObjectName(name);
     e->setReadOnly(true);
     return e;
+}
+
+QGridLayout* TResultWindow::NewMemberFields(const std::vector<TMemberField>& fields,
+                                            QComboBox*& hinge) {
+    auto* top = new QGridLayout();
+    int col = 0;
+    for (const TMemberField& f : fields) {
+        top->addWidget(new QLabel(QString::fromLatin1(f.Caption), this), 0, col);
+        QWidget* field = nullptr;
+        if (f.Edit != nullptr) {
+            *f.Edit = NewReadOnlyEdit(f.Name);
+            field = *f.Edit;
+        } else {
+            hinge = new QComboBox(this);
+            hinge->setObjectName("ComboScharnier");
+            hinge->setEditable(true);
+            hinge->lineEdit()->setReadOnly(true);
+            for (const char* h : {"0", "2", "B", "E"})
+                hinge->addItem(h);
+            field = hinge;
+        }
+        top->addWidget(field, 1, col++);
+    }
+    return top;
 }

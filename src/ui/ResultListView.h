@@ -11,6 +11,8 @@
 #include "ui/GridRows.h"
 
 class QHideEvent;
+class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class TGridModel;
@@ -91,6 +93,16 @@ protected:
     // takesFocus it stays off the tab chain and keeps the focus where it was.
     QPushButton* NewButton(const char* name, const char* caption, bool takesFocus = true);
     QLineEdit* NewReadOnlyEdit(const char* name);
+
+    // A caption over a read-only field of the member shown; a field without
+    // an edit is the member's hinge, a read-only combo.
+    struct TMemberField {
+        const char* Caption;
+        const char* Name;
+        QLineEdit** Edit;
+    };
+    // The fields in a row, their captions above them.
+    QGridLayout* NewMemberFields(const std::vector<TMemberField>& fields, QComboBox*& hinge);
 
 private:
     QListView* keyList_ = nullptr;

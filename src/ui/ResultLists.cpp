@@ -88,39 +88,17 @@ TFormStaafKracht::TFormStaafKracht(QWidget* parent)
            {"Mz", "ListMz"}},
           {{"Forces", 2, 3, "LabelUnitsKracht"}, {"Moments", 5, 3, "LabelUnitsMoment"}}, false,
           parent) {
-    auto* top = new QGridLayout();
-    struct TField {
-        const char* Caption;
-        const char* Name;
-        QLineEdit** Edit;
-    };
-    const TField fields[] = {{"Member", "EditStaafnr", &EditStaafnr},
-                             {"Begin", "EditJ1", &EditJ1},
-                             {"End", "EditJ2", &EditJ2},
-                             {"Section", "EditProfiel", &EditProfiel},
-                             {"Material", "EditMateriaal", &EditMateriaal},
-                             {"Hinge", nullptr, nullptr},
-                             {"Angle", "EditHoek", &EditHoek},
-                             {"Weight", "EditGewicht", &EditGewicht},
-                             {"Total weight", "EditTotaalGewicht", &EditTotaalGewicht}};
-    int col = 0;
-    for (const TField& f : fields) {
-        top->addWidget(new QLabel(QString::fromLatin1(f.Caption), this), 0, col);
-        QWidget* field = nullptr;
-        if (f.Edit != nullptr) {
-            *f.Edit = NewReadOnlyEdit(f.Name);
-            field = *f.Edit;
-        } else {
-            ComboScharnier = new QComboBox(this);
-            ComboScharnier->setObjectName("ComboScharnier");
-            ComboScharnier->setEditable(true);
-            ComboScharnier->lineEdit()->setReadOnly(true);
-            for (const char* h : {"0", "2", "B", "E"})
-                ComboScharnier->addItem(h);
-            field = ComboScharnier;
-        }
-        top->addWidget(field, 1, col++);
-    }
+    const std::vector<TMemberField> fields = {
+        {"Member", "EditStaafnr", &EditStaafnr},
+        {"Begin", "EditJ1", &EditJ1},
+        {"End", "EditJ2", &EditJ2},
+        {"Section", "EditProfiel", &EditProfiel},
+        {"Material", "EditMateriaal", &EditMateriaal},
+        {"Hinge", nullptr, nullptr},
+        {"Angle", "EditHoek", &EditHoek},
+        {"Weight", "EditGewicht", &EditGewicht},
+        {"Total weight", "EditTotaalGewicht", &EditTotaalGewicht}};
+    QGridLayout* top = NewMemberFields(fields, ComboScharnier);
     Layout->insertLayout(0, top);
     WatchKeyList(
         *Columns, [this] { ListStaafnrMouseDown(); }, [this] { ListStaafnrKeyDown(); });
