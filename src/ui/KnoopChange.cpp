@@ -493,14 +493,7 @@ void TFormKnoopChange::UpDown1Click(bool up) {
         return;
     if (JointLoadChanged)
         Bewaarknoop();
-    int32_t loadCase = IntOr0(EditLoadCase);
-    if (up && loadCase < 9)
-        ++loadCase;
-    else if (!up && loadCase > 1)
-        --loadCase;
-    // A case outside 1..9 typed without leaving the field comes back into range.
-    loadCase = std::clamp(loadCase, 1, 9);
-    ToonKnoopBelast(Number(), loadCase);
+    ToonKnoopBelast(Number(), StepWithin(IntOr0(EditLoadCase), up, 1, 9));
     FocusControl(EditLoadCase);
 }
 

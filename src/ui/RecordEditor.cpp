@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "model/NumberText.h"
 #include "platform/Ansi.h"
@@ -94,6 +95,14 @@ QToolButton* TRecordEditor::AddSpeedButton(QWidget* bar, const char* name, const
 void TRecordEditor::ConnectSpeedButton(QToolButton* button, std::function<void()> click) {
     connect(button, &QToolButton::clicked, this,
             [click = std::move(click)] { Guarded([&click] { click(); }); });
+}
+
+int32_t TRecordEditor::StepWithin(int32_t value, bool up, int32_t low, int32_t high) {
+    if (up && value < high)
+        ++value;
+    else if (!up && value > low)
+        --value;
+    return std::clamp(value, low, high);
 }
 
 void TRecordEditor::RedrawStructure() {

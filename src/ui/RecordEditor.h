@@ -85,6 +85,9 @@ public:
     static double RealOr0(const QLineEdit* edit);
     static int32_t IntOr0(const QLineEdit* edit);
     static bool IsReal(const QLineEdit* edit);
+    // One up-down step within low..high; a value typed outside the range
+    // without leaving the field comes back into it.
+    static int32_t StepWithin(int32_t value, bool up, int32_t low, int32_t high);
     // A real right-aligned in 10 with 3 decimals, trimmed.
     static std::string RealText(double x);
     // The page the widget lies on; null outside the page control.

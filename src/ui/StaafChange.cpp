@@ -523,13 +523,7 @@ void TFormStaafChange::UpDownLoadCaseClick(bool up) {
         return;
     if (MemberLoadChanged)
         BewaarStaaf();
-    int32_t loadCase = IntOr0(EditLoadCase);
-    if (up && loadCase < 9)
-        ++loadCase;
-    else if (!up && loadCase > 1)
-        --loadCase;
-    loadCase = std::clamp(loadCase, 1, 9);
-    ToonStaafBelast(Number(), loadCase, IntOr0(EditLoadType));
+    ToonStaafBelast(Number(), StepWithin(IntOr0(EditLoadCase), up, 1, 9), IntOr0(EditLoadType));
     FocusControl(EditLoadCase);
 }
 
@@ -538,13 +532,7 @@ void TFormStaafChange::UpDownLoadTypeClick(bool up) {
         return;
     if (MemberLoadChanged)
         BewaarStaaf();
-    int32_t loadType = IntOr0(EditLoadType);
-    if (up && loadType < 5)
-        ++loadType;
-    else if (!up && loadType > 1)
-        --loadType;
-    loadType = std::clamp(loadType, 1, 5);
-    ToonStaafBelast(Number(), IntOr0(EditLoadCase), loadType);
+    ToonStaafBelast(Number(), IntOr0(EditLoadCase), StepWithin(IntOr0(EditLoadType), up, 1, 5));
     FocusControl(EditLoadType);
 }
 
