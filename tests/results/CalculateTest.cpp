@@ -5,40 +5,15 @@
 #include <cmath>
 
 #include "model/Kern.h"
+#include "results/CheckFixture.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 TLibrary SteelLibrary() {
     TLibrary library;
-    TProfiel section;
-    section.Name = "IPE 300";
-    section.Ax = 53.8;
-    section.Ix = 8356;
-    section.Iy = 603.8;
-    section.It = 20.1;
-    section.Wx = 557;
-    section.Wy = 80.5;
-    section.Sx = 314;
-    section.H = 300;
-    section.B = 150;
-    section.Tw = 7.1;
-    section.Tf = 10.7;
-    section.R = 15;
-    section.Ex = 150;
-    section.Ey = 75;
-    section.Et = 10.7;
-    section.M = 42.2;
-    section.Shape = "I";
-    section.Fabric = "R";
-    library.Sections.Add(section);
-    TMateriaal steel;
-    steel.Name = "S235";
-    steel.E = 21000;
-    steel.G = 8100;
-    steel.Re = 235;
-    steel.Alpha = 12;
-    library.Materials.Add(steel);
+    library.Sections.Add(checktest::Ipe300("IPE 300"));
+    library.Materials.Add(checktest::Steel());
     return library;
 }
 
