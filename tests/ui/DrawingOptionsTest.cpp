@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "DialogFixture.h"
-#include "ui/ColorCombo.h"
+#include "ui/dialogs/ColorCombo.h"
 
 namespace {
 

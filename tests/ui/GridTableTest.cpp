@@ -5,8 +5,8 @@
 
 #include "GridTestSupport.h"
 #include "UiTestSupport.h"
-#include "ui/GridRows.h"
-#include "ui/JointTable.h"
+#include "ui/tables/GridRows.h"
+#include "ui/tables/JointTable.h"
 
 namespace {
 

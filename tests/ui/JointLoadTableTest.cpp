@@ -14,8 +14,8 @@
 #include "GridTestSupport.h"
 #include "UiTestSupport.h"
 #include "support/TestSupport.h"
-#include "ui/JointLoadTable.h"
-#include "ui/KnoopBelastGeg.h"
+#include "ui/tables/JointLoadTable.h"
+#include "ui/tables/KnoopBelastGeg.h"
 
 namespace {
 

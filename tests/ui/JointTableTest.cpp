@@ -16,8 +16,8 @@
 #include "GridTestSupport.h"
 #include "UiTestSupport.h"
 #include "support/TestSupport.h"
-#include "ui/JointTable.h"
-#include "ui/Knoopgeg.h"
+#include "ui/tables/JointTable.h"
+#include "ui/tables/Knoopgeg.h"
 
 namespace {
 

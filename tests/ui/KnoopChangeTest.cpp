@@ -13,7 +13,7 @@
 
 #include "CommandFixture.h"
 #include "drawing/grafisch.h"
-#include "ui/KnoopChange.h"
+#include "ui/editors/KnoopChange.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "GridTestSupport.h"
 #include "UiTestSupport.h"
 #include "support/TestSupport.h"
-#include "ui/MateriaalGeg.h"
-#include "ui/MaterialTable.h"
-#include "ui/ProfielGeg.h"
+#include "ui/tables/MateriaalGeg.h"
+#include "ui/tables/MaterialTable.h"
+#include "ui/tables/ProfielGeg.h"
 
 namespace {
 

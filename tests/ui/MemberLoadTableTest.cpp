@@ -14,8 +14,8 @@
 #include "GridTestSupport.h"
 #include "UiTestSupport.h"
 #include "support/TestSupport.h"
-#include "ui/MemberLoadTable.h"
-#include "ui/StaafBelastGeg.h"
+#include "ui/tables/MemberLoadTable.h"
+#include "ui/tables/StaafBelastGeg.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include "model/NumberText.h"
 #include "platform/Ansi.h"
 #include "results/NTM.h"
-#include "ui/BucklingWindow.h"
-#include "ui/GridRows.h"
-#include "ui/MemberDesign.h"
-#include "ui/MemberStress.h"
-#include "ui/NTMWindow.h"
-#include "ui/ResultListView.h"
+#include "ui/resultwindows/BucklingWindow.h"
+#include "ui/tables/GridRows.h"
+#include "ui/resultwindows/MemberDesign.h"
+#include "ui/resultwindows/MemberStress.h"
+#include "ui/resultwindows/NTMWindow.h"
+#include "ui/resultwindows/ResultListView.h"
 
 namespace {
 

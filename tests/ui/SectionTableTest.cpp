@@ -15,8 +15,8 @@
 #include "GridTestSupport.h"
 #include "UiTestSupport.h"
 #include "support/TestSupport.h"
-#include "ui/ProfielGeg.h"
-#include "ui/SectionTable.h"
+#include "ui/tables/ProfielGeg.h"
+#include "ui/tables/SectionTable.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "DialogFixture.h"
-#include "ui/Knoopgeg.h"
+#include "ui/tables/Knoopgeg.h"
 
 namespace {
 

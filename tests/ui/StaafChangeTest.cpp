@@ -13,7 +13,7 @@
 
 #include "CommandFixture.h"
 #include "drawing/grafisch.h"
-#include "ui/StaafChange.h"
+#include "ui/editors/StaafChange.h"
 
 namespace {
 

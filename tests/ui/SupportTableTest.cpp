@@ -13,8 +13,8 @@
 #include "GridTestSupport.h"
 #include "UiTestSupport.h"
 #include "support/TestSupport.h"
-#include "ui/SteunGeg.h"
-#include "ui/SupportTable.h"
+#include "ui/tables/SteunGeg.h"
+#include "ui/tables/SupportTable.h"
 
 namespace {
 

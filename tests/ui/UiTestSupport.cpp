@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "model/Result.h"
-#include "ui/HelpContext.h"
+#include "ui/help/HelpContext.h"
 #include "support/TestSupport.h"
 
 QApplication& TestApplication() {
