@@ -359,7 +359,7 @@ TStatus WriteFileReplacing(const std::string& fileName, const std::string& text)
         return TFault{what + ": " + ErrnoText(error) + "; the old file is unchanged.", fileName, 0};
     };
     // The new file keeps the permissions of the one it replaces.
-    if (exists && ::fchmod(fd.Get(), old.st_mode & 07777) != 0)
+    if (exists && ::fchmod(fd.Get(), old.st_mode & 0777) != 0)
         return fail("Cannot set the permissions of the file");
     if (!WriteAll(fd.Get(), text))
         return fail("Cannot write the file");
