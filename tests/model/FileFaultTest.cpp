@@ -277,7 +277,7 @@ TEST(FileFaults, GluedTokenIsReadInLinearTime) {
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 1.0);
+    EXPECT_LT(seconds, 1.0 * TimeBoundScale);
 }
 
 TEST(FileFaults, QuotedTextIsCappedAndShowsControlBytes) {
@@ -318,7 +318,7 @@ TEST(FileFaults, JointsFarOutMergeInLinearTime) {
     MergeCoincidentJoints(s);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 2.0);
+    EXPECT_LT(seconds, 2.0 * TimeBoundScale);
     ASSERT_EQ(s.Joints.Count(), pairs);
     EXPECT_EQ(s.Members[0].Joint1, 1);
     EXPECT_EQ(s.Members[0].Joint2, 2);

@@ -180,7 +180,7 @@ TEST(ImportFaults, DxfFarFromTheOriginImportsInLinearTime) {
     ASSERT_TRUE(ImportDXF(s, 1, folder.File("far.dxf")).Ok());
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 2.0);
+    EXPECT_LT(seconds, 2.0 * TimeBoundScale);
     EXPECT_EQ(s.Joints.Count(), lines + 1);
     EXPECT_EQ(s.Members.Count(), lines);
 }
