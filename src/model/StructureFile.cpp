@@ -538,7 +538,8 @@ void WriteStructure(TTextWriter& w, const TStructuur& s, const std::string& file
 
     w.Line("LOADCASE");
     for (std::size_t k = 1; k <= 9; ++k) {
-        w.Field(s.CaseNames[k].str(), 20, "The name of load case " + std::to_string(k));
+        // Trimmed as the reader gives it back, so that the next save writes the same bytes.
+        w.Field(TrimText(s.CaseNames[k].str()), 20, "The name of load case " + std::to_string(k));
         w.Real(s.CaseFactors[k], "The factor of load case " + std::to_string(k));
         w.LineEnd();
     }

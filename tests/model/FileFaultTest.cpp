@@ -104,6 +104,13 @@ TEST(FileFaults, NameCutToThirteenCharactersIsFoundBeforeAndAfterASave) {
     EXPECT_TRUE(CheckSectionsAndMaterials(again, lib));
     EXPECT_TRUE(messages.Infos.empty());
 
+    // A load case name with blanks after it reads back without them: the first
+    // save already writes it so.
+    TStructuur cases = Bar("HEA 100");
+    cases.CaseNames[2] = "Wind ";
+    cases.CaseNames[3] = " ";
+    ExpectStructureSavesAlike(cases, lib, folder.File("c.kvl"));
+
     TLibrary named = SteelLibrary();
     named.Sections[0].Name = "HEA 100      X";
     EXPECT_EQ(named.Sections[0].Name.str(), "HEA 100");
@@ -148,7 +155,7 @@ TEST(FileFaults, ControlByteInAFieldIsRefusedWhenReadAndWhenWritten) {
     const std::string before = ReadWholeFile(name);
     for (auto change : {+[](TStructuur& s) { s.Members[0].SectionName = "HEA\r100"; },
                         +[](TStructuur& s) { s.Members[0].Hinge = '\t'; },
-                        +[](TStructuur& s) { s.CaseNames[3] = "Wind\n"; },
+                        +[](TStructuur& s) { s.CaseNames[3] = "Wi\nnd"; },
                         +[](TStructuur& s) { s.HeaderLines = {"two\rlines"}; }}) {
         TStructuur bad = good;
         change(bad);
