@@ -146,7 +146,7 @@ void WriteLibrary(TTextWriter& w, const TLibrary& lib, const std::string& fileNa
         w.Real(x, what);
         w.Blanks(3);
     };
-    w.Line(fileName);
+    w.ToldLine(fileName);
     w.Line(CurrentVersion);
     w.Int(unit);
     w.LineEnd();
@@ -163,9 +163,10 @@ void WriteLibrary(TTextWriter& w, const TLibrary& lib, const std::string& fileNa
         for (double x : {p.Ax, p.It, p.Iy, p.Ix, p.Ex, p.Ey, p.Et, p.M, p.Wx, p.Wy, p.Sx, p.H, p.B,
                          p.Tw, p.Tf, p.R})
             realS3(x, what);
-        w.Field(p.Shape.str(), 0, "Section " + p.Name.str() + ": the shape");
+        // A blank letter reads back as none: written as none.
+        w.Field(TrimText(p.Shape.str()), 0, "Section " + p.Name.str() + ": the shape");
         w.Blanks(3);
-        w.Field(p.Fabric.str(), 0, "Section " + p.Name.str() + ": the fabrication");
+        w.Field(TrimText(p.Fabric.str()), 0, "Section " + p.Name.str() + ": the fabrication");
         w.LineEnd();
     }
 

@@ -1,7 +1,6 @@
 // The structure file (.kvl): header, view, the five lists and load cases, and the
 // results of a calculated structure. Values stand in the display units of the
 // unit system written in the header.
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -449,12 +448,7 @@ void WriteStructure(TTextWriter& w, const TStructuur& s, const std::string& file
     };
     const auto codeChar = [](char c) { return c == '\0' ? ' ' : c; };
 
-    // Line 1 is only told, never read back: a line break in the name would
-    // move every line below it.
-    std::string firstLine = fileName;
-    std::replace_if(firstLine.begin(), firstLine.end(), [](char c) { return c == '\r' || c == '\n'; },
-                    '?');
-    w.Line(firstLine);
+    w.ToldLine(fileName);
     for (const std::string& line : s.HeaderLines)
         w.WholeLine(line, "A header line");
     w.Line(CurrentVersion);

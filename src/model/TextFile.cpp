@@ -265,6 +265,12 @@ void TTextWriter::WholeLine(std::string_view text, const std::string& what) {
     Line(text);
 }
 
+void TTextWriter::ToldLine(std::string_view text) {
+    std::string line(text);
+    std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, '?');
+    Line(line);
+}
+
 void TTextWriter::Real(double x, const std::string& what) {
     if (!std::isfinite(x))
         throw TFileFault{TFault{what + " is not a finite number; nothing was written.", {}, 0}};

@@ -109,6 +109,9 @@ public:
     void Field(std::string_view text, std::size_t width, const std::string& what);
     // A whole line; refuses a line break inside it.
     void WholeLine(std::string_view text, const std::string& what);
+    // A line that is only told, never read back (the file name on line 1): a
+    // line break in it becomes "?", so that it cannot move the lines below.
+    void ToldLine(std::string_view text);
 
     const std::string& Result() const { return text_; }
 

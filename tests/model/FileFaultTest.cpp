@@ -114,6 +114,8 @@ TEST(FileFaults, NameCutToThirteenCharactersIsFoundBeforeAndAfterASave) {
     TLibrary named = SteelLibrary();
     named.Sections[0].Name = "HEA 100      X";
     EXPECT_EQ(named.Sections[0].Name.str(), "HEA 100");
+    named.Sections[0].Shape = " "; // a blank shape letter reads back as none
+    named.Sections[0].Fabric = "W";
     ExpectLibrarySavesAlike(named, folder.File("a.lbr"));
 }
 
@@ -169,6 +171,20 @@ TEST(FileFaults, ControlByteInAFieldIsRefusedWhenReadAndWhenWritten) {
     badLib.Materials[0].Name = "S2\x01" "35";
     EXPECT_FALSE(badLib.SaveToFile(folder.File("x.lbr")).Ok());
     EXPECT_FALSE(fs::exists(folder.File("x.lbr")));
+}
+
+TEST(FileFaults, LineBreakInTheFileNameDoesNotMoveTheLinesBelow) {
+    TTempFolder folder;
+    TStructuur s = Bar("HEA 100");
+    TLibrary lib = SteelLibrary();
+    const std::string kvl = folder.File("two\nlines\r.kvl");
+    ExpectStructureSavesAlike(s, lib, kvl);
+    std::string told = kvl;
+    for (char& c : told)
+        if (c == '\n' || c == '\r')
+            c = '?';
+    EXPECT_EQ(ReadWholeFile(kvl).substr(0, told.size() + 2), told + "\r\n");
+    ExpectLibrarySavesAlike(lib, folder.File("two\nlines.lbr"));
 }
 
 // ---- the library writer
