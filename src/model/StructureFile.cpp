@@ -617,15 +617,16 @@ void WriteStructure(TTextWriter& w, const TStructuur& s, const std::string& file
     const int dof = DofOf(s.Is3D, s.IsFrame);
     const int translations = s.Is3D ? 3 : 2;
     for (const TKnoop& k : s.Joints) {
-        if (k.Seq <= 0)
+        // The reader gives every joint with a place a block, zeros where the file
+        // has none; a vector that falls short is written so, to read back alike.
+        if (k.Seq <= 0 || k.Seq > s.Joints.Count())
             continue;
         const std::size_t base = static_cast<std::size_t>(k.Seq - 1) * static_cast<std::size_t>(dof);
-        if (base + static_cast<std::size_t>(dof) > s.Displacements.size())
-            continue;
         w.Int(k.Number);
         sep(3);
         for (int i = 0; i < dof; ++i) {
-            double x = s.Displacements[base + static_cast<std::size_t>(i)];
+            const std::size_t at = base + static_cast<std::size_t>(i);
+            double x = at < s.Displacements.size() ? s.Displacements[at] : 0.0;
             if (i < translations)
                 x = LengthToDisplayUnits(x, unit);
             realS3(x, "The displacement of joint " + std::to_string(k.Number));

@@ -119,6 +119,20 @@ TEST(FileFaults, NameCutToThirteenCharactersIsFoundBeforeAndAfterASave) {
     ExpectLibrarySavesAlike(named, folder.File("a.lbr"));
 }
 
+TEST(FileFaults, CalculatedStructureWithoutDisplacementsSavesAlike) {
+    // A file whose displacement section is lost opens with zeros for every
+    // joint; the save writes those zeros at once.
+    TTempFolder folder;
+    TStructuur s = Bar("HEA 100");
+    s.Calculated = true;
+    s.Displacements.clear();
+    ExpectStructureSavesAlike(s, SteelLibrary(), folder.File("c.kvl"));
+    EXPECT_NE(ReadWholeFile(folder.File("c.kvl"))
+                  .find("DISPLACEMENTS\r\n2\r\n1    0.00000000000000E+0000    "
+                        "0.00000000000000E+0000   \r\n2 "),
+              std::string::npos);
+}
+
 // ---- control bytes
 
 TEST(FileFaults, ControlByteInAFieldIsRefusedWhenReadAndWhenWritten) {
