@@ -119,6 +119,7 @@ bool LateralTorsionalBuckling(const TStaaf& member, const TProfiel& section,
                std::sqrt(iw / (iz * 10000) + l * l * g * section.It / (CheckPi2 * e * iz));
     out.LambdaLT = std::sqrt(mRd / (out.C1 * out.Mcr0));
     out.LambdaLT0 = std::sqrt(mRd / out.Mcr0);
+    out.ChiLT = 1;
     if (out.LambdaLT < 0.2)
         return false;
 
@@ -137,8 +138,10 @@ bool InteractionFactors(const TStaaf& member, const TProfiel& section, const TMa
                         double a, double wMajor, double iw, TInteraction& out) {
     const double n = std::fabs(forces.N);
     const char s = ShapeOf(section);
-    if (!(forces.N < 0) || forces.Mz == 0 || !(n < fb.NcrY) || !(n < fb.NcrZ) ||
-        !(lt.LambdaLT >= 0.2) || !(s == 'I' || s == 'R' || s == 'C'))
+    // Any moment with compression: a member that does not buckle laterally still
+    // buckles with bending (chi_LT is 1 then).
+    if (!(forces.N < 0) || (forces.Mz == 0 && forces.My == 0) || !(n < fb.NcrY) ||
+        !(n < fb.NcrZ) || !(s == 'I' || s == 'R' || s == 'C'))
         return false;
 
     const double fy = material.Re, e = material.E, g = material.G;

@@ -191,11 +191,11 @@ TEST(InteractionFactors, ClosedTubeWithoutTorsionalTerm) {
     EXPECT_TRUE(Near(cm / (1 - chi * 100 / ncr), k.Kzz, 1e-12));
     EXPECT_TRUE(Near(cm / (1 - chi * 100 / ncr), k.Kyz, 1e-12));
 
-    // In the check: S1 = n / (chi Npl) + kyy Mz / (chi_LT Mpl,y) with Mpl = 2 Sx fy / 1000.
+    // In the check: S1 = n / (chi Npl) + kyy Mz / (chi_LT My,Rk), class 3: My,Rk = Wel fy.
     TStructuur structure;
     TReportLines lines;
     CheckMemberResult(m, s, mat, structure, 1, &lines);
-    const double s1 = 100 / (chi * 53.1 * 23.5) + k.Kyy * 20 / (lt.ChiLT * 2 * 178.5 * 0.235);
+    const double s1 = 100 / (chi * 53.1 * 23.5) + k.Kyy * 20 / (lt.ChiLT * 270 * 0.235);
     bool found = false;
     for (const std::string& line : lines)
         if (line.find("buckling resistance bending major axis") != std::string::npos) {

@@ -380,3 +380,73 @@ TEST(MemberCheck, UnitCaptions) {
 }
 
 } // namespace
+
+namespace {
+
+// Shear buckling of the web is needed beyond (H - Tf) / Tw = 72 eps / 1.2, which
+// this check does not compute: such a member is never acceptable. IPE 300
+// (H - Tf = 289.3) with a thinner web; the limit is 60 in S235 and
+// 72 * sqrt(235 / 355) / 1.2 = 48.817 in S355.
+TEST(MemberCheck, SlenderWebInShearIsNotChecked) {
+    struct Case {
+        const char* what;
+        double tw, fy, ty;
+        const char* line;
+        const char* global;
+    };
+    const Case cases[] = {
+        {"below the limit", 4.83, 235, 10,
+         "    59.896 <    60.000  => Shear Buckling does not need to be considered",
+         "Global result: IPE300 is acceptable"},
+        {"beyond the limit", 4.8, 235, 10,
+         "    60.271 >    60.000  => Shear Buckling needs to be considered: not covered by this "
+         "check",
+         "Global result: IPE300 is not checked"},
+        {"beyond the limit in S355", 5.9, 355, 10,
+         "    49.034 >    48.817  => Shear Buckling needs to be considered: not covered by this "
+         "check",
+         "Global result: IPE300 is not checked"},
+        // A member that fails a step is not acceptable, whatever the check left out.
+        {"beyond the limit and failing", 4.8, 235, 400,
+         "    60.271 >    60.000  => Shear Buckling needs to be considered: not covered by this "
+         "check",
+         "Global result: IPE300 is NOT acceptable"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TCheckSetup c;
+        c.section.Tw = k.tw;
+        c.material = Steel(k.fy);
+        c.member.MaxRecord.Ty = k.ty;
+        const TCheckResult r = c.Run();
+        EXPECT_EQ(k.line, c.lines[1]);
+        EXPECT_EQ(k.global, c.lines.back());
+        const bool pass = std::string(k.global).find(" is acceptable") != std::string::npos;
+        EXPECT_EQ(pass, r.Ok);
+        EXPECT_EQ(pass, CheckMember(c.member, c.section, c.material, c.structure, 1));
+    }
+}
+
+// Torsion whose shear stress reaches the shear strength leaves no shear
+// resistance. IPE 300 (open): tau = Mx Et / It * 100 = 3.3 * 10.7 / 20.1 * 100 =
+// 175.672 > 1.25 * 0.58 * 235 = 170.375. SHS 200x10 (closed):
+// tau = 90 * 107.397 / 7030.57 * 100 = 137.48 > 0.58 * 235 = 136.3.
+TEST(MemberCheck, TorsionThatUsesUpTheShearStrengthLeavesNoShearResistance) {
+    for (bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "closed" : "open");
+        TCheckSetup c;
+        if (closed)
+            c.section = Shs200x10();
+        c.member.MaxRecord.Ty = 10;
+        c.member.MaxRecord.Mx = closed ? 90 : 3.3;
+        c.member.MaxRecord.Mz = 1;
+        EXPECT_FALSE(c.Run().Ok);
+        EXPECT_EQ(0.0, c.member.ResistanceRecord.Ty);
+        const std::string line = "    10.000  <     0.000 [kN]  => Combined shear force and "
+                                 "torsional moment: reduced plastic shear resistance: NOT "
+                                 "acceptable";
+        EXPECT_NE(c.lines.end(), std::find(c.lines.begin(), c.lines.end(), line));
+    }
+}
+
+} // namespace
