@@ -441,10 +441,15 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TM
     TLateralBuckling lt;
     bool lateral = false;
     if (mz != 0 || (n < 0 && my != 0)) {
-        const int loadKind =
-            loads ? MemberLoadKind(loads->Begin(member.Number), loads->End(member.Number))
-                  : MemberLoadKind(structure.MemberLoads, member.Number);
-        lateral = LateralTorsionalBuckling(member, s, material, loadKind, iw, run.McRd, lt);
+        if (loads) {
+            const auto first = loads->Begin(member.Number), last = loads->End(member.Number);
+            lateral = LateralTorsionalBuckling(member, s, material,
+                                               MemberLoadKind(structure, first, last), iw,
+                                               run.McRd, lt,
+                                               MomentShapeFactor(structure, member, first, last));
+        } else {
+            lateral = LateralTorsionalBuckling(member, s, material, structure, iw, run.McRd, lt);
+        }
         if (lateral && mz != 0) {
             const double mb = lt.ChiLT * run.McRd;
             if (std::fabs(res.Mz) > mb)
