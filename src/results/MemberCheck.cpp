@@ -1,5 +1,6 @@
 #include "results/MemberCheck.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/NumberText.h"
@@ -234,17 +235,27 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TM
         Turn(member.Angle, run.F.Ty, run.F.Tz);
         Turn(member.Angle, run.F.My, run.F.Mz);
     }
+    // The record keeps the axial force of larger size; a member in compression in
+    // one part and in tension in another is judged for both: the compression by
+    // every step, the tension by the steps it takes part in.
+    const double tension = std::max({0.0, maxRec.N, member.MaxTension});
+    const double compression = std::min({0.0, maxRec.N, member.MaxCompression});
+    run.F.N = compression < 0 ? compression : tension;
+    const double alsoTension = compression < 0 ? tension : 0;
     const double n = run.F.N, ty = run.F.Ty, tz = run.F.Tz, mx = run.F.Mx;
     const double my = run.F.My, mz = run.F.Mz;
 
     // 1, 2: axial resistance
-    if (n > 0) {
-        const double nRd = s.Ax * fy / 10;
-        res.N = nRd;
-        maxRec.SNx = n / s.Ax * 10;
+    const double nTensionRd = s.Ax * fy / 10;
+    if (n > 0 || alsoTension > 0) {
+        const double t = n > 0 ? n : alsoTension;
+        res.N = nTensionRd;
+        if (maxRec.N > 0)
+            maxRec.SNx = t / s.Ax * 10;
         run.A = s.Ax;
-        run.ForceLine(n, nRd, "  => Tension resistance (plastic resistance): ", false);
-    } else {
+        run.ForceLine(t, nTensionRd, "  => Tension resistance (plastic resistance): ", false);
+    }
+    if (!(n > 0)) {
         std::string basis = "gross cross-sectional area ";
         run.A = s.Ax;
         if (cls == 4) {
@@ -255,7 +266,8 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TM
         const double nRd = run.A * fy / 10;
         res.N = nRd;
         run.NcRd = nRd;
-        maxRec.SNx = n / run.A * 10;
+        if (!(maxRec.N > 0))
+            maxRec.SNx = n / run.A * 10;
         run.ForceLine(n, nRd, "  => Compression resistance: based on: " + basis, false);
     }
 
@@ -411,7 +423,9 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TM
     }
 
     // 10: axial force with bending
-    CheckAxialWithBending(run);
+    if (alsoTension > 0)
+        CheckAxialWithBending(run, alsoTension, nTensionRd);
+    CheckAxialWithBending(run, n, res.N);
 
     // 11: flexural buckling
     TFlexuralBuckling fb;

@@ -63,6 +63,32 @@ inline TProfiel Ipe300(const char* name = "IPE300") {
     return s;
 }
 
+// IPE 200 with the values of the default library.
+inline TProfiel Ipe200() {
+    TProfiel s;
+    s.Name = "IPE 200";
+    s.Ax = 28.4841070223793;
+    s.It = 6.98012013009794;
+    s.Iy = 142.368327573235;
+    s.Ix = 1943.16828482397;
+    s.Ex = 100;
+    s.Ey = 50;
+    s.Et = 8.5;
+    s.M = 22.3600240125678;
+    s.Wx = 194.316828482397;
+    s.Wy = 28.4736655146470;
+    s.Sx = 110.319325583380;
+    s.H = 200;
+    s.B = 100;
+    s.Tw = 5.6;
+    s.Tf = 8.5;
+    s.R = 12;
+    s.Shape = "I";
+    s.Fabric = "R";
+    Derive(s);
+    return s;
+}
+
 // Hollow sections with the values of the default library (EN 10210 dimensions,
 // outer corner radius 1.5 t).
 inline TProfiel Shs200x10() {

@@ -450,3 +450,69 @@ TEST(MemberCheck, TorsionThatUsesUpTheShearStrengthLeavesNoShearResistance) {
 }
 
 } // namespace
+
+namespace {
+
+// Lateral-torsional buckling of a pinned IPE 300 of 6 m: Mcr,0 = 90.4848 kNm,
+// Mpl = 147.58, curve a (0.21). Mb = chi_LT Mpl for a moment factor C1:
+// C1 = 1: lambda_LT = 1.27710, chi_LT = 0.48337, Mb = 71.336;
+// C1 of a shape by its quarter-point moments, 12.5 Mmax / (2.5 Mmax + 3 MA +
+// 4 MB + 3 MC): a uniform moment M0 with a midspan load P (M = M0 + P L / 4 at
+// midspan, M0 + P L / 8 at the quarter points); P alone gives C1 = 12.5 / 9.5,
+// lambda_LT = 1.11337, chi_LT = 0.58690, Mb = 86.615.
+TEST(MemberCheck, MomentFactorFollowsTheLoadsThatActAndTheActualShape) {
+    struct Case {
+        const char* what;
+        double m0, p, factor; // the point load in load case 2 with this factor
+        double mb;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"uniform moment below", 71.0, 0, 1, 71.336, true},
+        {"uniform moment above", 72.0, 0, 1, 71.336, false},
+        // A load that does not act changes nothing (it made C1 = 1.365, Mb 88.66).
+        {"load of factor 0 below", 71.0, 10, 0, 71.336, true},
+        {"load of factor 0 above", 72.0, 10, 0, 71.336, false},
+        // 80 kNm with 1 kN: Mmax 81.5, C1 = 1.00444, Mb 71.577 (not 88.66).
+        {"small load on a large uniform moment", 80.0, 1, 1, 71.577, false},
+        // 10 kN: flips at M0 = 59.066 (Mmax 74.066, C1 = 1.05109); at 58 C1 = 1.05187,
+        // Mb = 74.107 > 73; at 60 C1 = 1.05042, Mb = 74.031 < 75.
+        {"point load on a uniform moment below", 58.0, 10, 1, 74.107, true},
+        {"point load on a uniform moment above", 60.0, 10, 1, 74.031, false},
+        // P alone flips at P L / 4 = 86.615: P = 57.74 kN.
+        {"point load alone below", 0, 57.0, 1, 86.615, true},
+        {"point load alone above", 0, 58.5, 1, 86.615, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TCheckSetup c;
+        c.member.Length = 6;
+        c.structure.CaseFactors[2] = k.factor;
+        if (k.p != 0) {
+            TStaafbelast load;
+            load.Member = 1;
+            load.LoadCase = 2;
+            load.LoadType = 1;
+            load.Axes = 'L';
+            load.A = 3;
+            load.Fy1 = -k.p;
+            c.structure.MemberLoads.Add(load);
+        }
+        const double p = k.factor != 0 ? k.p : 0; // what the solver would carry
+        c.member.EndForces[1] = c.member.EndForces[7] = p / 2;
+        c.member.EndForces[5] = -k.m0;
+        c.member.EndForces[11] = k.m0;
+        c.member.MaxRecord.Mz = -(k.m0 + p * 6 / 4);
+        c.member.MaxRecord.Ty = -p / 2;
+        EXPECT_EQ(k.ok, c.Run().Ok);
+        bool found = false;
+        for (const std::string& line : c.lines)
+            if (line.find("Laterial torsional buckling") != std::string::npos) {
+                found = true;
+                EXPECT_TRUE(Near(k.mb, std::stod(line.substr(13, 10)), 0, 0.0015)) << line;
+            }
+        EXPECT_TRUE(found);
+    }
+}
+
+} // namespace
