@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CheckFixture.h"
+#include "model/NumberText.h"
 #include "results/BucklingReductions.h"
 #include "results/SectionClass.h"
 #include "support/TestSupport.h"
@@ -512,6 +513,37 @@ TEST(MemberCheck, MomentFactorFollowsTheLoadsThatActAndTheActualShape) {
                 EXPECT_TRUE(Near(k.mb, std::stod(line.substr(13, 10)), 0, 0.0015)) << line;
             }
         EXPECT_TRUE(found);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A member with 150 kN of tension in one part and 150 kN of compression in
+// another (the record keeps the tension, met first): both axial lines are
+// written, and the compression buckles (Nb,z = 393.648 kN for the 5 m IPE 300,
+// so 400 kN fails while the tension of 400 kN would pass).
+TEST(MemberCheck, TensionAndCompressionOfOneMemberAreBothChecked) {
+    for (double size : {150.0, 400.0}) {
+        SCOPED_TRACE(size);
+        TCheckSetup c;
+        c.member.MaxRecord.N = size;
+        c.member.MaxTension = size;
+        c.member.MaxCompression = -size;
+        const bool ok = c.Run().Ok;
+        EXPECT_EQ(size < 393.648, ok);
+        EXPECT_EQ(c.member.MaxRecord.N, size); // the record is left as it was
+        EXPECT_EQ(FormatFixed(10, 3, size) + "  <  1264.300 [kN]  => Tension resistance (plastic resistance): "
+                              "acceptable",
+                  c.lines[0]);
+        EXPECT_EQ(FormatFixed(10, 3, size) + "  <  1264.300 [kN]  => Compression resistance: based on: gross "
+                              "cross-sectional area acceptable",
+                  c.lines[1]);
+        EXPECT_EQ(FormatFixed(10, 3, size) + "  <   393.648 [kN]  => Compression buckling minor axis: " +
+                      (ok ? "acceptable" : "NOT aceptable"),
+                  c.lines[3]);
+        EXPECT_TRUE(Near(size / 53.8 * 10, c.member.MaxRecord.SNx, 1e-12));
     }
 }
 
