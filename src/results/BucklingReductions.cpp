@@ -142,8 +142,8 @@ bool LateralTorsionalBuckling(const TStaaf& member, const TProfiel& section,
                               double mRd, TLateralBuckling& out) {
     const auto own = LoadsOf(structure, member.Number);
     const auto first = own.data(), last = own.data() + own.size();
-    return LateralTorsionalBuckling(member, section, material, MemberLoadKind(structure, first, last),
-                                    iw, mRd, out,
+    return LateralTorsionalBuckling(member, section, material,
+                                    MemberLoadKind(structure, first, last), iw, mRd, out,
                                     MomentShapeFactor(structure, member, first, last));
 }
 
@@ -197,8 +197,8 @@ bool InteractionFactors(const TStaaf& member, const TProfiel& section, const TMa
     const char s = ShapeOf(section);
     // Any moment with compression: a member that does not buckle laterally still
     // buckles with bending (chi_LT is 1 then).
-    if (!(forces.N < 0) || (forces.Mz == 0 && forces.My == 0) || !(n < fb.NcrY) ||
-        !(n < fb.NcrZ) || !(s == 'I' || s == 'R' || s == 'C'))
+    if (!(forces.N < 0) || (forces.Mz == 0 && forces.My == 0) || !(n < fb.NcrY) || !(n < fb.NcrZ) ||
+        !(s == 'I' || s == 'R' || s == 'C'))
         return false;
 
     const double fy = material.Re, e = material.E, g = material.G;

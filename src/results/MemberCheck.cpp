@@ -457,10 +457,9 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TM
     if (mz != 0 || (n < 0 && my != 0)) {
         if (loads) {
             const auto first = loads->Begin(member.Number), last = loads->End(member.Number);
-            lateral = LateralTorsionalBuckling(member, s, material,
-                                               MemberLoadKind(structure, first, last), iw,
-                                               run.McRd, lt,
-                                               MomentShapeFactor(structure, member, first, last));
+            lateral = LateralTorsionalBuckling(
+                member, s, material, MemberLoadKind(structure, first, last), iw, run.McRd, lt,
+                MomentShapeFactor(structure, member, first, last));
         } else {
             lateral = LateralTorsionalBuckling(member, s, material, structure, iw, run.McRd, lt);
         }

@@ -208,14 +208,13 @@ void AddMemberLoad(const TStructuur &structure, const TMemberAxes &axes, const T
             break;
         }
         if (a < 0 || a > L) {
-            fault(LoadName(load) + " has sloping parts that do not fit on the member; "
-                                              "it is left out along the member.");
+            fault(LoadName(load) + " has sloping parts that do not fit on the member; it is "
+                                   "left out along the member.");
             break;
         }
         if (2 * a > L)
-            fault(LoadName(load) +
-                                 " has sloping parts longer than half the member; the slopes "
-                                 "meet below the given intensity.");
+            fault(LoadName(load) + " has sloping parts longer than half the member; the slopes "
+                                   "meet below the given intensity.");
         // Three ramps: up from 0, level from a, down from L - a. This is the
         // trapezoid for a <= L/2 and the lower symmetric one the slopes make
         // beyond it, whose resultant p (L - a) the solver also carries.
@@ -585,8 +584,9 @@ namespace {
 
 // The quantities the record keeps: the first five in every frame, the others in
 // a space frame.
-constexpr double Tntm::*Fields[] = {&Tntm::N,  &Tntm::Ty, &Tntm::Mz, &Tntm::DeflectionY, &Tntm::SRes,
-                                    &Tntm::Tz, &Tntm::My, &Tntm::Mx, &Tntm::DeflectionZ};
+constexpr double Tntm::*Fields[] = {&Tntm::N,    &Tntm::Ty, &Tntm::Mz,
+                                    &Tntm::DeflectionY, &Tntm::SRes, &Tntm::Tz,
+                                    &Tntm::My,   &Tntm::Mx, &Tntm::DeflectionZ};
 constexpr int Kept = 9;
 
 // Raises the record from values that are not points of the member (no rows, and

@@ -534,13 +534,16 @@ TEST(MemberCheck, TensionAndCompressionOfOneMemberAreBothChecked) {
         const bool ok = c.Run().Ok;
         EXPECT_EQ(size < 393.648, ok);
         EXPECT_EQ(c.member.MaxRecord.N, size); // the record is left as it was
-        EXPECT_EQ(FormatFixed(10, 3, size) + "  <  1264.300 [kN]  => Tension resistance (plastic resistance): "
-                              "acceptable",
+        EXPECT_EQ(FormatFixed(10, 3, size) +
+                      "  <  1264.300 [kN]  => Tension resistance (plastic resistance): "
+                      "acceptable",
                   c.lines[0]);
-        EXPECT_EQ(FormatFixed(10, 3, size) + "  <  1264.300 [kN]  => Compression resistance: based on: gross "
-                              "cross-sectional area acceptable",
+        EXPECT_EQ(FormatFixed(10, 3, size) +
+                      "  <  1264.300 [kN]  => Compression resistance: based on: gross "
+                      "cross-sectional area acceptable",
                   c.lines[1]);
-        EXPECT_EQ(FormatFixed(10, 3, size) + "  <   393.648 [kN]  => Compression buckling minor axis: " +
+        EXPECT_EQ(FormatFixed(10, 3, size) +
+                      "  <   393.648 [kN]  => Compression buckling minor axis: " +
                       (ok ? "acceptable" : "NOT aceptable"),
                   c.lines[3]);
         EXPECT_TRUE(Near(size / 53.8 * 10, c.member.MaxRecord.SNx, 1e-12));
