@@ -115,7 +115,9 @@ double MomentShapeFactor(const TStructuur& structure, const TStaaf& member,
     std::vector<Tntm> at(9);
     for (std::size_t i = 0; i < at.size(); ++i)
         at[i].Distance = l * static_cast<double>(i) / 8;
-    for (double x : LoadPositions(structure, member, begin, end)) {
+    std::vector<double> loadsAt;
+    LoadPositions(structure, member, begin, end, loadsAt);
+    for (double x : loadsAt) {
         at.emplace_back();
         at.back().Distance = x;
     }

@@ -336,11 +336,18 @@ void BeginForces(const TStaaf &member, bool space, std::vector<Tntm> &points) {
     }
 }
 
+// Values at the positions of the loads, kept from member to member so that their
+// buffers are made once.
+struct TLoadSamples {
+    std::vector<double> At;
+    std::vector<Tntm> Values;
+};
+
 // The points of the member at i L / n, followed, when `extra` is given, by the
-// positions of its loads, whose values are moved into *extra at the end.
+// positions of its loads, whose values are moved into extra->Values at the end.
 void Evaluate(const TStructuur &structure, const TLibrary &library, TStaaf &member, int divisions,
               const TStaafbelast *const *first, const TStaafbelast *const *last,
-              std::vector<Tntm> *extra = nullptr) {
+              TLoadSamples *extra = nullptr) {
     assert(divisions >= 1);
     const int n = std::max(divisions, 1);
     const bool space = structure.Is3D;
@@ -351,29 +358,28 @@ void Evaluate(const TStructuur &structure, const TLibrary &library, TStaaf &memb
     const TMemberAxes axes = TMemberAxes::Of(member, space);
     const TJointMotion begin = JointMotion(structure, axes, member.Joint1);
 
-    std::vector<double> at;
-    if (extra) {
-        extra->clear();
-        at = LoadPositions(structure, member, first, last);
-    }
+    if (extra)
+        LoadPositions(structure, member, first, last, extra->At);
+    const std::size_t more = extra ? extra->At.size() : 0;
     auto &points = member.Points.Items;
-    points.reserve(static_cast<std::size_t>(n) + 1 + at.size());
+    points.reserve(static_cast<std::size_t>(n) + 1 + more);
     points.assign(static_cast<std::size_t>(n) + 1, Tntm());
     for (int i = 0; i <= n; ++i)
         points[static_cast<std::size_t>(i)].Distance = static_cast<double>(i) * L / n;
     const std::size_t regular = points.size();
-    for (double x : at) {
+    for (std::size_t i = 0; i < more; ++i) {
         points.emplace_back();
-        points.back().Distance = x;
+        points.back().Distance = extra->At[i];
     }
     // Hands the load positions over, whatever way the evaluation ends.
     struct TSplit {
         std::vector<Tntm> &Points;
         std::size_t Regular;
-        std::vector<Tntm> *Extra;
+        TLoadSamples *Extra;
         ~TSplit() {
             if (Extra)
-                Extra->assign(Points.begin() + static_cast<std::ptrdiff_t>(Regular), Points.end());
+                Extra->Values.assign(Points.begin() + static_cast<std::ptrdiff_t>(Regular),
+                                     Points.end());
             Points.resize(Regular);
         }
     } split{points, regular, extra};
@@ -487,10 +493,10 @@ void Evaluate(const TStructuur &structure, const TLibrary &library, TStaaf &memb
 
 } // namespace
 
-std::vector<double> LoadPositions(const TStructuur &structure, const TStaaf &member,
-                                  const TStaafbelast *const *first,
-                                  const TStaafbelast *const *last) {
-    std::vector<double> at;
+void LoadPositions(const TStructuur &structure, const TStaaf &member,
+                   const TStaafbelast *const *first, const TStaafbelast *const *last,
+                   std::vector<double> &at) {
+    at.clear();
     const double L = member.Length;
     auto add = [&at, L](double x) {
         if (x >= 0 && x <= L)
@@ -519,7 +525,6 @@ std::vector<double> LoadPositions(const TStructuur &structure, const TStaaf &mem
             break;
         }
     }
-    return at;
 }
 
 bool HasActingLoad(const TStructuur &structure, const TStaafbelast *const *first,
@@ -657,7 +662,8 @@ void BerekenAll(TStructuur &structure, const TLibrary &library, int divisions) {
     if (divisions <= 0)
         divisions = DefaultDivisions;
     const TMemberLoadIndex loads(structure);
-    std::vector<Tntm> samples;
+    TLoadSamples extra;
+    std::vector<Tntm> &samples = extra.Values;
     if (!structure.IsFrame) {
         // Truss members carry their end forces; signs as at a frame's first point.
         for (TStaaf &m : structure.Members) {
@@ -680,7 +686,8 @@ void BerekenAll(TStructuur &structure, const TLibrary &library, int divisions) {
             for (int i = 0; i <= divisions; ++i)
                 samples[static_cast<std::size_t>(i)].Distance =
                     static_cast<double>(i) * m.Length / divisions;
-            for (double x : LoadPositions(structure, m, first, last)) {
+            LoadPositions(structure, m, first, last, extra.At);
+            for (double x : extra.At) {
                 samples.emplace_back();
                 samples.back().Distance = x;
             }
@@ -691,7 +698,7 @@ void BerekenAll(TStructuur &structure, const TLibrary &library, int divisions) {
     }
     for (TStaaf &m : structure.Members) {
         Evaluate(structure, library, m, divisions, loads.Begin(m.Number), loads.End(m.Number),
-                 &samples);
+                 &extra);
         Zoekmax(m, structure.Is3D);
         RaiseMaxRecord(m, samples, structure.Is3D);
     }

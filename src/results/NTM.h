@@ -68,10 +68,10 @@ void Berekenen(const TStructuur &structure, const TLibrary &library, TStaaf &mem
 // The distances where the member loads that act (case factor not 0) change the
 // course of the forces: a point load or couple at a, and just before a, where
 // the values jump; a trapezoid at a and L - a; a linear load at a and a + b.
-// Only those on the member, in load order.
-std::vector<double> LoadPositions(const TStructuur &structure, const TStaaf &member,
-                                  const TStaafbelast *const *first,
-                                  const TStaafbelast *const *last);
+// Only those on the member, in load order, into `at`.
+void LoadPositions(const TStructuur &structure, const TStaaf &member,
+                   const TStaafbelast *const *first, const TStaafbelast *const *last,
+                   std::vector<double> &at);
 // True when one of the loads acts (its case factor is not 0).
 bool HasActingLoad(const TStructuur &structure, const TStaafbelast *const *first,
                    const TStaafbelast *const *last);
