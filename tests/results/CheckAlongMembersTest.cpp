@@ -57,6 +57,17 @@ TEST(CheckAlongMembers, TrussMemberUnderALoadBends) {
     }
 }
 
+// Its own weight bends a truss bar as well: w = 22.36 * 9.81 / 1000 = 0.219352 kN/m,
+// M = w L^2 / 8 = 0.987085 kNm over 6 m; a load of factor 0 adds nothing.
+TEST(CheckAlongMembers, TrussMemberUnderItsOwnWeightBends) {
+    TSpan t(false, 6, 0);
+    t.s.OwnWeight = true;
+    t.s.CaseFactors[3] = 0;
+    t.MemberLoad(1, 3, 'L', 0, 0, 0, -15, 0, 0, 0, 0, 3);
+    EXPECT_TRUE(t.Checked());
+    EXPECT_TRUE(Near(0.219352 * 36 / 8, std::fabs(t.M().MaxRecord.Mz), 1e-5));
+}
+
 // A column of 6 m held at both ends along its axis, with an axial load P at 2 m
 // pointing to the top: P / 2 tension below the load, P / 2 compression above.
 // The compression buckles about the minor axis: Ncr,z = pi^2 E Iz / L^2 = 81.960 kN,
