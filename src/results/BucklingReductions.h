@@ -38,7 +38,7 @@ struct TLateralBuckling {
 double EndMomentRatio(double m1, double m2);
 
 // iw in cm6, mRd the major-axis bending resistance in kNm. True when the
-// slenderness is at least 0.2. The kind of load and the shape factor come from
+// slenderness is at least 0.2; chi_LT is 1 otherwise. The kind of load and the shape factor come from
 // the member loads of the structure that act.
 bool LateralTorsionalBuckling(const TStaaf& member, const TProfiel& section,
                               const TMateriaal& material, const TStructuur& structure, double iw,
