@@ -134,6 +134,7 @@ void TStaaf::ResetResults() {
     EndForces.fill(0.0);
     CheckOK = true;
     NtmFault.clear();
+    MaxTension = MaxCompression = 0;
     for (Tntm* record : {&MaxRecord, &ResistanceRecord}) {
         const double distance = record->Distance;
         *record = Tntm();

@@ -120,6 +120,9 @@ struct TStaaf {
     double BucklingFactor = 0;
     int32_t SectionClass = 0;
     Tntm MaxRecord;
+    // The largest tension (>= 0) and compression (<= 0) met along the member: the
+    // record's N keeps only the one of larger size.
+    double MaxTension = 0, MaxCompression = 0;
     Tntm ResistanceRecord;
     TstaafntmColl Points;
     bool NtmSelected = false;

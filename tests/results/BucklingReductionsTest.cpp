@@ -22,9 +22,9 @@ double Iw(const TProfiel& s) {
 TEST(LateralTorsionalBuckling, UniformMomentOfIpe300) {
     const TProfiel s = Ipe300();
     TStaaf m = Member(5);
-    TStaafBelastColl loads;
+    TStructuur structure;
     TLateralBuckling lt;
-    ASSERT_TRUE(LateralTorsionalBuckling(m, s, Steel(), loads, Iw(s), 147.58, lt));
+    ASSERT_TRUE(LateralTorsionalBuckling(m, s, Steel(), structure, Iw(s), 147.58, lt));
     EXPECT_EQ(0, lt.LoadKind);
     EXPECT_EQ(1.0, lt.C1);
     EXPECT_TRUE(Near(115.723, lt.Mcr0, 1e-5));
@@ -34,7 +34,7 @@ TEST(LateralTorsionalBuckling, UniformMomentOfIpe300) {
 
     // A short member: lambda_LT = sqrt(147.58 / 7296.5) = 0.142.
     m.Length = 0.5;
-    EXPECT_FALSE(LateralTorsionalBuckling(m, s, Steel(), loads, Iw(s), 147.58, lt));
+    EXPECT_FALSE(LateralTorsionalBuckling(m, s, Steel(), structure, Iw(s), 147.58, lt));
 }
 
 TEST(LateralTorsionalBuckling, MomentFactor) {
@@ -68,7 +68,8 @@ TEST(LateralTorsionalBuckling, MomentFactor) {
         m.EndForces[5] = k.mz1;
         m.EndForces[11] = k.mz2;
         m.BucklingFactor = k.beta;
-        TStaafBelastColl loads;
+        TStructuur structure;
+        TStaafBelastColl& loads = structure.MemberLoads;
         if (k.loadType) {
             TStaafbelast other;
             other.Member = 2;
@@ -81,7 +82,7 @@ TEST(LateralTorsionalBuckling, MomentFactor) {
             loads.Add(load);
         }
         TLateralBuckling lt;
-        LateralTorsionalBuckling(m, s, Steel(), loads, Iw(s), 147.58, lt);
+        LateralTorsionalBuckling(m, s, Steel(), structure, Iw(s), 147.58, lt);
         EXPECT_TRUE(Near(k.c1, lt.C1, 1e-12));
         EXPECT_EQ(k.kind, lt.LoadKind);
         EXPECT_TRUE(Near(std::sqrt(147.58 / (k.c1 * 115.723)), lt.LambdaLT, 1e-5));
@@ -181,7 +182,7 @@ TEST(InteractionFactors, ClosedTubeWithoutTorsionalTerm) {
     EXPECT_TRUE(Near(ncr, fb.NcrY, 1e-12));
     EXPECT_TRUE(Near(chi, fb.ChiY, 1e-12));
     TLateralBuckling lt;
-    ASSERT_TRUE(LateralTorsionalBuckling(m, s, mat, TStaafBelastColl(), Iw(s), 270 * 0.235, lt));
+    ASSERT_TRUE(LateralTorsionalBuckling(m, s, mat, TStructuur(), Iw(s), 270 * 0.235, lt));
     TInteraction k;
     ASSERT_TRUE(InteractionFactors(m, s, mat, m.MaxRecord, lt, fb, s.Ax, s.Wx, Iw(s), k));
     const double cm = 1 + 0.03 * 100 / ncr;
@@ -191,11 +192,11 @@ TEST(InteractionFactors, ClosedTubeWithoutTorsionalTerm) {
     EXPECT_TRUE(Near(cm / (1 - chi * 100 / ncr), k.Kzz, 1e-12));
     EXPECT_TRUE(Near(cm / (1 - chi * 100 / ncr), k.Kyz, 1e-12));
 
-    // In the check: S1 = n / (chi Npl) + kyy Mz / (chi_LT Mpl,y) with Mpl = 2 Sx fy / 1000.
+    // In the check: S1 = n / (chi Npl) + kyy Mz / (chi_LT My,Rk), class 3: My,Rk = Wel fy.
     TStructuur structure;
     TReportLines lines;
     CheckMemberResult(m, s, mat, structure, 1, &lines);
-    const double s1 = 100 / (chi * 53.1 * 23.5) + k.Kyy * 20 / (lt.ChiLT * 2 * 178.5 * 0.235);
+    const double s1 = 100 / (chi * 53.1 * 23.5) + k.Kyy * 20 / (lt.ChiLT * 270 * 0.235);
     bool found = false;
     for (const std::string& line : lines)
         if (line.find("buckling resistance bending major axis") != std::string::npos) {
@@ -232,7 +233,7 @@ TEST(InteractionFactors, OpenSectionWithTorsionalTerms) {
     TFlexuralBuckling fb;
     ASSERT_TRUE(FlexuralBuckling(m, s, mat, s.Ax, fb));
     TLateralBuckling lt;
-    ASSERT_TRUE(LateralTorsionalBuckling(m, s, mat, TStaafBelastColl(), Iw(s), 147.58, lt));
+    ASSERT_TRUE(LateralTorsionalBuckling(m, s, mat, TStructuur(), Iw(s), 147.58, lt));
     EXPECT_TRUE(Near(0.576138, lt.ChiLT, 1e-5));
     TInteraction k;
     ASSERT_TRUE(InteractionFactors(m, s, mat, m.MaxRecord, lt, fb, s.Ax, 2 * s.Sx, Iw(s), k));
@@ -274,7 +275,7 @@ TEST(InteractionFactors, OnlyForCompressionWithBendingBelowTheCriticalForces) {
         TFlexuralBuckling fb;
         FlexuralBuckling(m, s, mat, s.Ax, fb);
         TLateralBuckling lt;
-        LateralTorsionalBuckling(m, s, mat, TStaafBelastColl(), Iw(s), 147.58, lt);
+        LateralTorsionalBuckling(m, s, mat, TStructuur(), Iw(s), 147.58, lt);
         TInteraction k;
         EXPECT_FALSE(InteractionFactors(m, s, mat, m.MaxRecord, lt, fb, s.Ax, s.Wx, Iw(s), k));
         EXPECT_FALSE(k.BeyondTorsionalCritical);
@@ -285,7 +286,8 @@ TEST(InteractionFactors, OnlyForCompressionWithBendingBelowTheCriticalForces) {
 
 namespace {
 TEST(MemberLoadKind, PointLoadWinsOverOtherLoadsInAnyCase) {
-    TStaafBelastColl loads;
+    TStructuur structure;
+    TStaafBelastColl& loads = structure.MemberLoads;
     auto add = [&](int member, int type, int loadCase) {
         TStaafbelast l;
         l.Member = member;
@@ -296,12 +298,18 @@ TEST(MemberLoadKind, PointLoadWinsOverOtherLoadsInAnyCase) {
     add(2, 3, 1);
     add(2, 1, 9);
     add(3, 5, 2);
-    EXPECT_EQ(MemberLoadKind(loads, 1), 0);
-    EXPECT_EQ(MemberLoadKind(loads, 2), 1);
-    EXPECT_EQ(MemberLoadKind(loads, 3), 3);
+    EXPECT_EQ(MemberLoadKind(structure, 1), 0);
+    EXPECT_EQ(MemberLoadKind(structure, 2), 1);
+    EXPECT_EQ(MemberLoadKind(structure, 3), 3);
     std::vector<const TStaafbelast*> own = {&loads[0], &loads[1]};
-    EXPECT_EQ(MemberLoadKind(own.data(), own.data() + own.size()), 1);
-    EXPECT_EQ(MemberLoadKind(own.data(), own.data() + 1), 3);
-    EXPECT_EQ(MemberLoadKind(own.data(), own.data()), 0);
+    EXPECT_EQ(MemberLoadKind(structure, own.data(), own.data() + own.size()), 1);
+    EXPECT_EQ(MemberLoadKind(structure, own.data(), own.data() + 1), 3);
+    EXPECT_EQ(MemberLoadKind(structure, own.data(), own.data()), 0);
+
+    // A load in a case of factor 0 does not act.
+    structure.CaseFactors[9] = 0;
+    EXPECT_EQ(MemberLoadKind(structure, 2), 3);
+    structure.CaseFactors[1] = 0;
+    EXPECT_EQ(MemberLoadKind(structure, 2), 0);
 }
 } // namespace

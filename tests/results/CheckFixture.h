@@ -63,6 +63,73 @@ inline TProfiel Ipe300(const char* name = "IPE300") {
     return s;
 }
 
+// IPE 200 with the values of the default library.
+inline TProfiel Ipe200() {
+    TProfiel s;
+    s.Name = "IPE 200";
+    s.Ax = 28.4841070223793;
+    s.It = 6.98012013009794;
+    s.Iy = 142.368327573235;
+    s.Ix = 1943.16828482397;
+    s.Ex = 100;
+    s.Ey = 50;
+    s.Et = 8.5;
+    s.M = 22.3600240125678;
+    s.Wx = 194.316828482397;
+    s.Wy = 28.4736655146470;
+    s.Sx = 110.319325583380;
+    s.H = 200;
+    s.B = 100;
+    s.Tw = 5.6;
+    s.Tf = 8.5;
+    s.R = 12;
+    s.Shape = "I";
+    s.Fabric = "R";
+    Derive(s);
+    return s;
+}
+
+// Hollow sections with the values of the default library (EN 10210 dimensions,
+// outer corner radius 1.5 t).
+inline TProfiel Shs200x10() {
+    TProfiel s;
+    s.Name = "SHS 200x10";
+    s.Ax = 74.9269904319629;
+    s.It = 7030.57246418806;
+    s.Iy = s.Ix = 4470.91720019343;
+    s.Ex = s.Ey = 100;
+    s.Et = 107.397250781611;
+    s.M = 58.8176874890909;
+    s.Wx = s.Wy = 447.091720019343;
+    s.Sx = 265.433440522711;
+    s.H = s.B = 200;
+    s.Tw = s.Tf = 10;
+    s.R = 15;
+    s.Shape = "R";
+    s.Fabric = "R";
+    Derive(s);
+    return s;
+}
+
+inline TProfiel Chs168x5() {
+    TProfiel s;
+    s.Name = "CHS 168.3x5";
+    s.Ax = 25.6511040165607;
+    s.It = 1711.69111697149;
+    s.Iy = s.Ix = 855.845558485744;
+    s.Ex = s.Ey = s.Et = 84.15;
+    s.M = 20.1361166530001;
+    s.Wx = s.Wy = 101.704760366696;
+    s.Sx = 66.6880583333333;
+    s.H = s.B = 168.3;
+    s.Tw = s.Tf = 5;
+    s.R = 0;
+    s.Shape = "C";
+    s.Fabric = "R";
+    Derive(s);
+    return s;
+}
+
 inline TMateriaal Steel(double fy = 235, const char* name = "S235") {
     TMateriaal m;
     m.Name = name;
