@@ -69,23 +69,24 @@ TEST(CheckAlongMembers, TrussMemberUnderItsOwnWeightBends) {
 }
 
 // A column of 6 m held at both ends along its axis, with an axial load P at 2 m
-// pointing to the top: P / 2 tension below the load, P / 2 compression above.
-// The compression buckles about the minor axis: Ncr,z = pi^2 E Iz / L^2 = 81.960 kN,
-// lambda_z = 2.85781, curve b: chi_z = 0.108918, Nb,z = 72.907 kN, reached at
-// P = 145.81 kN; the tension alone would pass far beyond.
+// pointing to the top: the shorter, stiffer part below takes P (6 - 2) / 6 = 2P/3 in
+// tension, the part above P 2 / 6 = P/3 in compression. The compression buckles
+// about the minor axis: Ncr,z = pi^2 E Iz / L^2 = 81.960 kN, lambda_z = 2.85781,
+// curve b: chi_z = 0.108918, Nb,z = 72.907 kN, reached at P = 3 * 72.907 = 218.72 kN;
+// the tension alone would pass far beyond.
 TEST(CheckAlongMembers, CompressionAndTensionInOneMemberAreBothJudged) {
     const struct {
         double p;
         bool ok;
-    } cases[] = {{144, true}, {148, false}};
+    } cases[] = {{216, true}, {222, false}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.p);
         TSpan t(true, 0, 6);
         t.MemberLoad(1, 1, 'L', 2, 0, k.p, 0);
         EXPECT_EQ(k.ok, t.Checked());
-        EXPECT_TRUE(Near(k.p / 2, t.M().MaxRecord.N, 1e-9)); // the first of equal sizes
-        EXPECT_TRUE(Near(k.p / 2, t.M().MaxTension, 1e-9));
-        EXPECT_TRUE(Near(-k.p / 2, t.M().MaxCompression, 1e-9));
+        EXPECT_TRUE(Near(2 * k.p / 3, t.M().MaxRecord.N, 1e-9)); // the larger size
+        EXPECT_TRUE(Near(2 * k.p / 3, t.M().MaxTension, 1e-9));
+        EXPECT_TRUE(Near(-k.p / 3, t.M().MaxCompression, 1e-9));
     }
 }
 
