@@ -118,6 +118,11 @@ void SetDialogParent(QWidget* parent) {
     parentWindow = parent;
 }
 QWidget* DialogParent() {
+    // A message belongs to the window the user is working in: parented to the
+    // main window it would come up behind a table or editor, and after it the
+    // main window would cover that window.
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
     return parentWindow;
 }
 void SetHelpViewer(std::function<void(int32_t)> viewer) {
