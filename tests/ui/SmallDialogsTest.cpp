@@ -271,16 +271,34 @@ TEST_F(TemperatureDialog, OkStoresTheChangeSetsTheMarkAndRedraws) {
     }
 }
 
-TEST_F(TemperatureDialog, TextThatIsNoNumberKeepsTheChange) {
+// A text that is no number is refused with its reason; the dialog stays open
+// with the text selected, and the structure is as it was.
+TEST_F(TemperatureDialog, TextThatIsNoNumberIsRefused) {
     TStructuur& s = Structure();
-    s.DeltaT = 15;
-    TFormTemperatuur& f = FormTemperatuur();
-    ShowWindow(f);
-    f.EditTemperatuur->setText("warm");
-    Press(f, "ButtonOK");
-    EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(s.DeltaT, 15);
-    EXPECT_TRUE(window->MenuItem("TemperatureClick")->isChecked());
+    for (const char* typed : {"abc", "warm", "1,5", "12 K"}) {
+        SCOPED_TRACE(typed);
+        s.DeltaT = 15;
+        s.Saved = true;
+        s.Calculated = true;
+        window->SetTemperatureMark();
+        dialogs.Calls.clear();
+        TFormTemperatuur& f = FormTemperatuur();
+        ShowWindow(f);
+        f.EditTemperatuur->setText(typed);
+        Press(f, "ButtonOK");
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(dialogs.Texts("info"), std::vector<std::string>{"A number is expected."});
+        EXPECT_EQ(f.EditTemperatuur->selectedText(), f.EditTemperatuur->text());
+        EXPECT_EQ(s.DeltaT, 15);
+        EXPECT_TRUE(s.Saved);
+        EXPECT_TRUE(s.Calculated);
+        EXPECT_TRUE(window->MenuItem("TemperatureClick")->isChecked());
+    }
+    // A cleared field is no change of temperature.
+    FormTemperatuur().EditTemperatuur->setText("");
+    Press(FormTemperatuur(), "ButtonOK");
+    EXPECT_FALSE(FormTemperatuur().isVisible());
+    EXPECT_EQ(s.DeltaT, 0);
 }
 
 TEST_F(TemperatureDialog, CancelChangesNothing) {

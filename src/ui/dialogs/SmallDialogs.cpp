@@ -194,7 +194,16 @@ void TFormTemperatuur::FormShow() {
 
 void TFormTemperatuur::ButtonOKClick() {
     TStructuur& s = Structure();
-    ReadNumber(EditTemperatuur, s.DeltaT);
+    // A text that is no number is refused as in every other number field: the
+    // dialog stays open with the text selected and nothing changes.
+    double deltaT = 0;
+    if (!EditTemperatuur->text().trimmed().isEmpty() && !EditToReal(EditTemperatuur, deltaT)) {
+        ShowRefusal(refusal::Number);
+        EditTemperatuur->setFocus();
+        EditTemperatuur->selectAll();
+        return;
+    }
+    s.DeltaT = deltaT;
     s.Saved = false;
     s.Calculated = false;
     if (FormKavelorn != nullptr)

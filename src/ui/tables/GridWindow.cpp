@@ -19,6 +19,7 @@
 
 #include "platform/Ansi.h"
 #include "platform/Dialogs.h"
+#include "platform/EditReaders.h"
 #include "platform/Guard.h"
 #include "ui/help/HelpContext.h"
 
@@ -315,6 +316,9 @@ bool TGridWindow::eventFilter(QObject* watched, QEvent* event) {
             pendingRefocus_ = field;
             QTimer::singleShot(0, this, [this] {
                 const int f = pendingRefocus_;
+                // The message box takes the focus: that leaves no field, as
+                // pendingRefocus_ is still set.
+                Guarded([this, f] { ShowRefusal(FieldLeftRefusal(f)); });
                 FocusField(f);
                 pendingRefocus_ = -1;
             });

@@ -111,6 +111,8 @@ protected:
     // The focus left a field by the user's doing; false takes it back (text
     // selected). The field may rewrite its text.
     virtual bool FieldLeft(int /*field*/) { return true; }
+    // What the message says when FieldLeft refused the field.
+    virtual std::string FieldLeftRefusal(int /*field*/) const { return {}; }
 
     QPushButton* AddButton(const char* name, const char* caption, std::function<void()> click);
     QHBoxLayout* TopArea() const { return top_; }
