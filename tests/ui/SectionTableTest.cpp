@@ -389,6 +389,24 @@ protected:
     }
 };
 
+// A name with characters outside Windows-1252 shows them as the '?' it will
+// be stored with, and says so once.
+TEST_F(SectionWindowTest, ANameOutsideTheCharacterSetIsShownAsStoredAndTold) {
+    ASSERT_TRUE(window->Run("CrossSectionalDataClick"));
+    dialogs.Calls.clear();
+    Form().Edit(S::Name)->setText(QString::fromUtf8("HEΩ 100"));
+    Enter(S::Name);
+    EXPECT_EQ(Form().FieldText(S::Name), "HE? 100");
+    EXPECT_EQ(dialogs.Texts("info"),
+              std::vector<std::string>{"Some characters of the field \"Section Name\" are not in "
+                                       "the Windows-1252 character set; they are stored as \"?\"."});
+    EXPECT_EQ(Form().FocusedField(), S::Shape);
+    // Enter further on reads the name again: no second message.
+    dialogs.Calls.clear();
+    Enter(S::Shape);
+    EXPECT_TRUE(dialogs.Texts("info").empty());
+}
+
 TEST_F(SectionWindowTest, TheCommandShowsTheLibrarysSectionsWithTheirUnits) {
     Library().Sections.Add(Ipe300());
     Library().UnitSystem = 4;

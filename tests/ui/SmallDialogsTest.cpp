@@ -339,6 +339,39 @@ TEST_F(HeaderDialog, ShowCopiesTheLinesAndOkCopiesThemBackLeavingTheSavedFlag) {
     EXPECT_TRUE(ViewWasKept());
 }
 
+// Characters that Windows-1252 has no code for are stored as "?", and a
+// message says so, naming the text; a header that fits says nothing.
+TEST_F(HeaderDialog, CharactersOutsideTheCharacterSetAreTold) {
+    TStructuur& s = Structure();
+    TFormHeader& f = FormHeader();
+    window->Run("Header1Click");
+    dialogs.Calls.clear();
+    f.MemoHeader->setPlainText(QString::fromUtf8("σ = 5 N/mm²\nΔT 20 K\nAll fine"));
+    Press(f, "ButtonOK");
+    EXPECT_EQ(s.HeaderLines, (std::vector<std::string>{"? = 5 N/mm\xB2", "?T 20 K", "All fine"}));
+    EXPECT_EQ(dialogs.Texts("info"),
+              std::vector<std::string>{"Some characters of the header are not in the "
+                                       "Windows-1252 character set; they are stored as \"?\"."});
+
+    window->Run("Header1Click");
+    dialogs.Calls.clear();
+    f.MemoHeader->setPlainText(QString::fromUtf8("Straße, 25° €"));
+    Press(f, "ButtonOK");
+    EXPECT_TRUE(dialogs.Calls.empty());
+}
+
+TEST_F(LoadCasesDialog, ANameOutsideTheCharacterSetIsTold) {
+    window->Run("LoadCombinationsClick");
+    TFormLoadCases& f = FormLoadCases();
+    dialogs.Calls.clear();
+    f.Loadname[2]->setText(QString::fromUtf8("Schnee ❄"));
+    Press(f, "ButtonOK");
+    EXPECT_EQ(Structure().CaseNames[3].str(), "Schnee ?");
+    EXPECT_EQ(dialogs.Texts("info"),
+              std::vector<std::string>{"Some characters of the name of load case 3 are not in "
+                                       "the Windows-1252 character set; they are stored as \"?\"."});
+}
+
 TEST_F(HeaderDialog, AnEmptyFieldLeavesNoLinesAndCancelKeepsThem) {
     TStructuur& s = Structure();
     s.HeaderLines = {"Kept"};

@@ -102,7 +102,8 @@ void TFormLoadCases::ButtonOKClick() {
     TStructuur& s = Structure();
     for (std::size_t k = 1; k <= 9; ++k) {
         // The name holds 20 characters; a longer one is cut.
-        s.CaseNames[k] = ToAnsi(Loadname[k - 1]->text());
+        s.CaseNames[k] =
+            ToAnsiTold(Loadname[k - 1]->text(), "the name of load case " + std::to_string(k));
         ReadNumber(Loadfactor[k - 1], s.CaseFactors[k]);
     }
     s.Calculated = false;
@@ -250,9 +251,15 @@ void TFormHeader::ButtonOKClick() {
     // A last line break ends the last line; it starts no empty one.
     if (text.endsWith('\n'))
         text.chop(1);
+    bool lost = false;
     if (!text.isEmpty() || MemoHeader->blockCount() > 1)
-        for (const QString& line : text.split('\n'))
-            lines.push_back(ToAnsi(line));
+        for (const QString& line : text.split('\n')) {
+            bool lineLost = false;
+            lines.push_back(ToAnsi(line, lineLost));
+            lost = lost || lineLost;
+        }
+    if (lost)
+        MessageInformation(LostCharactersMessage("the header"));
     hide();
 }
 

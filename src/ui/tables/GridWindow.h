@@ -79,7 +79,7 @@ public:
     virtual void FormShow();
     virtual void FormHide();
     void Maaklijstenleeg();
-    void ButtonAddClick() { Table().Add(Table().AddButton()); }
+    void ButtonAddClick();
     void ButtonEditClick() { Table().Edit(); }
     virtual void ButtonDeleteClick();
     virtual void ButtonOKClick() = 0;
@@ -123,6 +123,9 @@ protected:
 
 private:
     int FieldOf(const QObject* object) const;
+    // A text with characters outside Windows-1252 is shown as it will be
+    // stored, with '?' for them, and a message says so once.
+    void TellLostCharacters(int field);
     QWidget* FieldWidget(int field) const;
     void ApplyMarks();
     void ScrollToTopIndex();
