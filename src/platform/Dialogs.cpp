@@ -120,8 +120,9 @@ void SetDialogParent(QWidget* parent) {
 QWidget* DialogParent() {
     // A message belongs to the window the user is working in: parented to the
     // main window it would come up behind a table or editor, and after it the
-    // main window would cover that window.
-    if (QWidget* active = QApplication::activeWindow())
+    // main window would cover that window. A window just hidden may still be
+    // the active one for a moment: it is no parent.
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
         return active;
     return parentWindow;
 }

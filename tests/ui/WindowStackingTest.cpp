@@ -69,6 +69,16 @@ TEST_F(WindowStacking, DialogsAndResultWindowsStayAboveTheMainWindow) {
     ExpectAboveMain(FormKnoopVerpl());
 }
 
+TEST_F(WindowStacking, AWindowJustHiddenIsNoParent) {
+    ASSERT_TRUE(window->Run("TemperatureClick"));
+    ASSERT_TRUE(WaitActive(&FormTemperatuur()));
+    FormTemperatuur().hide();
+    dialogs.Calls.clear();
+    MessageInformation("After the dialog");
+    ASSERT_EQ(dialogs.Calls.size(), 1u);
+    EXPECT_NE(dialogs.Calls[0].Parent, &FormTemperatuur());
+}
+
 TEST_F(WindowStacking, WithTheMainWindowActiveAMessageBelongsToIt) {
     ASSERT_TRUE(WaitActive(window.get()));
     dialogs.Calls.clear();
