@@ -252,7 +252,8 @@ struct TView {
     void Reset() { *this = TView(); }
 };
 
-// A colour as the original class library holds it: $00BBGGRR.
+// A colour as $00BBGGRR, red in the low byte: the library file keeps the
+// colours in this form.
 using TColor = uint32_t;
 constexpr TColor RGBColor(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
 

@@ -669,10 +669,14 @@ TEST_F(ResultWindowsTest, BucklingOfTheCompressedTrussMember) {
         Near(SigmaK(lambda, 21000, 235, 2.5, 0.1), Value(c, 0, BucklingColumn::MaxKnik), 0, 1e-3));
     EXPECT_TRUE(w.Marked(0, BucklingColumn::CalcKnik));
     EXPECT_EQ(Selected(c, BucklingColumn::CalcKnik), std::vector<int>{0});
-    // A text that is no number leaves its factor.
+    // A text that is no number leaves its factor, and says why.
+    dialogs.Calls.clear();
     w.EditKniksafetyFaktor->setText("abc");
     w.EditBelastingsfaktorExit();
     EXPECT_EQ(Library().BucklingSafetyFactor, 2.5);
+    EXPECT_EQ(dialogs.Texts("info"), std::vector<std::string>{"A number is expected."});
+    EXPECT_EQ(w.EditKniksafetyFaktor->selectedText(), "abc");
+    w.EditKniksafetyFaktor->setText("2.5");
     w.ButtonOKClick();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(HelpContextId, 10);

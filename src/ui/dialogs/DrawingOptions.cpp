@@ -73,6 +73,21 @@ const TColorBox ColorBoxes[] = {
     {&TForm::ColorComboResultstress, &TKleur::ResultStress},
 };
 
+bool SameView(const TView& a, const TView& b) {
+    for (const TSwitch& s : Switches)
+        if (a.*s.Field != b.*s.Field)
+            return false;
+    return a.AngleH == b.AngleH && a.AngleV == b.AngleV && a.ForceFactor == b.ForceFactor &&
+           a.DisplacementFactor == b.DisplacementFactor && a.NTMFactor == b.NTMFactor;
+}
+
+bool SameColors(const TKleur& a, const TKleur& b) {
+    for (int i = 0; i < TKleur::Count; ++i)
+        if (a.At(i) != b.At(i))
+            return false;
+    return true;
+}
+
 std::string FactorText(double factor) {
     std::string text = FormatFixed(8, 2, factor);
     text.erase(0, text.find_first_not_of(' '));
@@ -309,6 +324,8 @@ void TFormDrawingOptions::ButtonOKClick() {
     TStructuur& structure = Structure();
     TLibrary& library = Library();
     TView& view = structure.View;
+    const TView viewBefore = view;
+    const TKleur colorsBefore = library.Colors;
     for (const TSwitch& s : Switches)
         view.*s.Field = (this->*s.Box)->isChecked();
 
@@ -329,10 +346,13 @@ void TFormDrawingOptions::ButtonOKClick() {
     view.AngleV = angleV;
 
     // A text that is no number leaves its factor as it was; the drawing copes
-    // with a factor of 0.
-    EditToReal(EditFaktorKracht, view.ForceFactor);
-    EditToReal(EditFaktorVerpl, view.DisplacementFactor);
-    EditToReal(EditFaktorNTM, view.NTMFactor);
+    // with a factor of 0. A text left as shown keeps the factor to its last
+    // digit, so OK without a change changes nothing.
+    for (auto [edit, factor] : {std::pair{EditFaktorKracht, &view.ForceFactor},
+                                std::pair{EditFaktorVerpl, &view.DisplacementFactor},
+                                std::pair{EditFaktorNTM, &view.NTMFactor}})
+        if (edit->text() != FromAnsi(FactorText(*factor)))
+            EditToReal(edit, *factor);
 
     library.Colors.Background = background_;
     if (FormKavelorn != nullptr)
@@ -340,9 +360,12 @@ void TFormDrawingOptions::ButtonOKClick() {
     for (const TColorBox& c : ColorBoxes)
         library.Colors.*c.Field = (this->*c.Box)->Color();
 
-    // The view is kept in the structure file, the colours in the library file.
-    structure.Saved = false;
-    library.Saved = false;
+    // The view is kept in the structure file, the colours in the library file;
+    // each is marked unsaved only when it changed.
+    if (!SameView(view, viewBefore))
+        structure.Saved = false;
+    if (!SameColors(library.Colors, colorsBefore))
+        library.Saved = false;
     structure.Members.UpdateGeometry(structure.Joints, structure.Is3D, library.Sections);
     if (FormKavelorn != nullptr)
         FormKavelorn->FormPaint();

@@ -102,7 +102,8 @@ void TFormLoadCases::ButtonOKClick() {
     TStructuur& s = Structure();
     for (std::size_t k = 1; k <= 9; ++k) {
         // The name holds 20 characters; a longer one is cut.
-        s.CaseNames[k] = ToAnsi(Loadname[k - 1]->text());
+        s.CaseNames[k] =
+            ToAnsiTold(Loadname[k - 1]->text(), "the name of load case " + std::to_string(k));
         ReadNumber(Loadfactor[k - 1], s.CaseFactors[k]);
     }
     s.Calculated = false;
@@ -194,7 +195,16 @@ void TFormTemperatuur::FormShow() {
 
 void TFormTemperatuur::ButtonOKClick() {
     TStructuur& s = Structure();
-    ReadNumber(EditTemperatuur, s.DeltaT);
+    // A text that is no number is refused as in every other number field: the
+    // dialog stays open with the text selected and nothing changes.
+    double deltaT = 0;
+    if (!EditTemperatuur->text().trimmed().isEmpty() && !EditToReal(EditTemperatuur, deltaT)) {
+        ShowRefusal(refusal::Number);
+        EditTemperatuur->setFocus();
+        EditTemperatuur->selectAll();
+        return;
+    }
+    s.DeltaT = deltaT;
     s.Saved = false;
     s.Calculated = false;
     if (FormKavelorn != nullptr)
@@ -241,9 +251,15 @@ void TFormHeader::ButtonOKClick() {
     // A last line break ends the last line; it starts no empty one.
     if (text.endsWith('\n'))
         text.chop(1);
+    bool lost = false;
     if (!text.isEmpty() || MemoHeader->blockCount() > 1)
-        for (const QString& line : text.split('\n'))
-            lines.push_back(ToAnsi(line));
+        for (const QString& line : text.split('\n')) {
+            bool lineLost = false;
+            lines.push_back(ToAnsi(line, lineLost));
+            lost = lost || lineLost;
+        }
+    if (lost)
+        MessageInformation(LostCharactersMessage("the header"));
     hide();
 }
 

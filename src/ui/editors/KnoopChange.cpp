@@ -42,6 +42,8 @@ const TJointUnits& UnitsOf(int unitSystem) {
     return table[i];
 }
 
+const char* const CodeRefusal = "A support code must be blank, R, S or D.";
+
 bool IsCode(const std::string& t) {
     return t.empty() || t == "R" || t == "D" || t == "S" || t == " ";
 }
@@ -516,12 +518,13 @@ bool TFormKnoopChange::EditKnoopnrExit() {
 }
 
 bool TFormKnoopChange::EditXExit(QLineEdit* field) {
-    return !IsActive(field) || field->text().isEmpty() || IsReal(field);
+    return !IsActive(field) || field->text().isEmpty() || IsReal(field) ||
+           Refuse(refusal::Number);
 }
 
 bool TFormKnoopChange::EditRxExit(QLineEdit* field) {
     if (!IsCode(Text(field)))
-        return false;
+        return Refuse(CodeRefusal);
     if (JointSupportChanged) {
         const auto codes = Codes();
         const auto values = Values();
@@ -542,14 +545,16 @@ bool TFormKnoopChange::EditDxExit(QLineEdit* field) {
     const auto codes = Codes();
     for (std::size_t k = 0; k < 3; ++k)
         if (values[k] == field && TakesValue(CodeOf(codes[k])))
-            return IsReal(field);
+            return IsReal(field) || Refuse(refusal::Number);
     return true;
 }
 
 bool TFormKnoopChange::EditLoadCaseExit() {
     int32_t loadCase = 0;
-    if (!EditToInt(EditLoadCase, loadCase) || loadCase < 1 || loadCase > 9)
-        return false;
+    if (!EditToInt(EditLoadCase, loadCase))
+        return Refuse(refusal::WholeNumber);
+    if (loadCase < 1 || loadCase > 9)
+        return Refuse(LoadCaseRange);
     ToonKnoopBelast(Number(), loadCase);
     return true;
 }
@@ -598,13 +603,13 @@ bool TFormKnoopChange::FieldValid(QWidget* field) {
         return true;
     if (edit == EditLoadCase) {
         const int32_t loadCase = IntOr0(EditLoadCase);
-        return loadCase >= 1 && loadCase <= 9;
+        return (loadCase >= 1 && loadCase <= 9) || Refuse(LoadCaseRange);
     }
     if (edit == EditDx || edit == EditDy || edit == EditDz)
         return EditDxExit(edit);
     for (QLineEdit* code : Codes())
         if (edit == code)
-            return IsCode(Text(edit));
+            return IsCode(Text(edit)) || Refuse(CodeRefusal);
     for (QLineEdit* e : {EditX, EditY, EditZ, EditFx, EditFy, EditFz, EditMx, EditMy, EditMz})
         if (edit == e)
             return EditXExit(edit);

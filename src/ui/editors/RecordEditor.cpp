@@ -18,6 +18,7 @@
 #include "model/NumberText.h"
 #include "platform/Ansi.h"
 #include "platform/Dialogs.h"
+#include "platform/EditReaders.h"
 #include "platform/Guard.h"
 #include "ui/help/HelpContext.h"
 #include "ui/main/Menu.h"
@@ -223,6 +224,7 @@ bool TRecordEditor::Move(QWidget* to) {
     QWidget* from = focused_;
     moving_ = true;
     redirect_ = nullptr;
+    refusal_.clear();
     bool accepted = true;
     if (from)
         Guarded([&] { accepted = ControlExit(from, to); });
@@ -246,6 +248,12 @@ bool TRecordEditor::Move(QWidget* to) {
 void TRecordEditor::ApplyFocus(QWidget* control, bool deferred) {
     auto apply = [this, control] {
         applying_ = true;
+        // The message box takes the focus for a while; no exit runs meanwhile.
+        if (!refusal_.empty()) {
+            const std::string reason = std::move(refusal_);
+            refusal_.clear();
+            Guarded([&] { ShowRefusal(reason); });
+        }
         control->setFocus(Qt::OtherFocusReason);
         if (auto* edit = qobject_cast<QLineEdit*>(control))
             edit->selectAll();
@@ -263,6 +271,11 @@ void TRecordEditor::ApplyFocus(QWidget* control, bool deferred) {
     QTimer::singleShot(0, this, apply);
 }
 
+bool TRecordEditor::Refuse(std::string reason) {
+    refusal_ = std::move(reason);
+    return false;
+}
+
 void TRecordEditor::FocusControl(QWidget* control) {
     if (!control)
         return;
@@ -278,6 +291,7 @@ bool TRecordEditor::PendingFieldAccepted() {
         return true;
     bool accepted = true;
     moving_ = true;
+    refusal_.clear();
     Guarded([&] { accepted = FieldValid(field); });
     moving_ = false;
     redirect_ = nullptr;

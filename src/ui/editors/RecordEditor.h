@@ -99,6 +99,10 @@ protected:
     virtual void ControlEnter(QWidget* entered) = 0;
     // The check of a field without showing anything new; false refuses.
     virtual bool FieldValid(QWidget* field) = 0;
+    // A refusal that says why: the reason is shown once the focus goes back.
+    bool Refuse(std::string reason);
+    static constexpr char LoadCaseRange[] = "Loadcase must be between 1 and 9.";
+    static constexpr char LoadTypeRange[] = "Load Type must be between 1 and 5.";
     virtual void FormShow() = 0;
     virtual void FormHide() = 0;
 
@@ -124,6 +128,7 @@ private:
 
     QWidget* focused_ = nullptr;
     QWidget* redirect_ = nullptr;
+    std::string refusal_;
     bool moving_ = false;
     bool applying_ = false;
     bool pending_ = false;

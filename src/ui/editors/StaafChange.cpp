@@ -561,7 +561,10 @@ bool TFormStaafChange::EditStaafnrExit() {
 
 bool TFormStaafChange::EditJ1Exit(QLineEdit* field) {
     int32_t joint = 0;
-    return EditToInt(field, joint) && joint >= 1 && joint <= Structure().Joints.Count();
+    if (!EditToInt(field, joint))
+        return Refuse(refusal::WholeNumber);
+    return (joint >= 1 && joint <= Structure().Joints.Count()) ||
+           Refuse("Joint number not found.");
 }
 
 bool TFormStaafChange::ComboProfielExit(QComboBox* combo) {
@@ -571,7 +574,9 @@ bool TFormStaafChange::ComboProfielExit(QComboBox* combo) {
     const int found = combo->findText(text, Qt::MatchFixedString);
     if (found < 0) {
         combo->setEditText(combo->currentText().toUpper());
-        return false;
+        return Refuse(combo == ComboProfiel    ? refusal::Section
+                      : combo == ComboMateriaal ? refusal::Material
+                                                : "Hinge must be: 0, 2, B or E");
     }
     if (combo->currentIndex() != found || combo->currentText() != combo->itemText(found)) {
         combo->setCurrentIndex(found);
@@ -582,21 +587,25 @@ bool TFormStaafChange::ComboProfielExit(QComboBox* combo) {
 
 bool TFormStaafChange::EditHoekExit() {
     int32_t angle = 0;
-    return EditToInt(EditHoek, angle);
+    return EditToInt(EditHoek, angle) || Refuse(refusal::WholeNumber);
 }
 
 bool TFormStaafChange::EditLoadCaseExit() {
     int32_t loadCase = 0;
-    if (!EditToInt(EditLoadCase, loadCase) || loadCase < 1 || loadCase > 9)
-        return false;
+    if (!EditToInt(EditLoadCase, loadCase))
+        return Refuse(refusal::WholeNumber);
+    if (loadCase < 1 || loadCase > 9)
+        return Refuse(LoadCaseRange);
     ToonStaafBelast(Number(), loadCase, IntOr0(EditLoadType));
     return true;
 }
 
 bool TFormStaafChange::EditLoadTypeExit() {
     int32_t loadType = 0;
-    if (!EditToInt(EditLoadType, loadType) || loadType < 1 || loadType > 5)
-        return false;
+    if (!EditToInt(EditLoadType, loadType))
+        return Refuse(refusal::WholeNumber);
+    if (loadType < 1 || loadType > 5)
+        return Refuse(LoadTypeRange);
     SetActiveLoadFields(loadType);
     ToonStaafBelast(Number(), IntOr0(EditLoadCase), loadType);
     return true;
@@ -606,18 +615,19 @@ bool TFormStaafChange::EditLokaalExit() {
     const QString upper = EditLokaal->text().toUpper();
     if (upper != EditLokaal->text())
         EditLokaal->setText(upper);
-    return upper == "L" || upper == "G";
+    return upper == "L" || upper == "G" || Refuse("The axes must be L or G.");
 }
 
 bool TFormStaafChange::EditFx1Exit(QLineEdit* field) {
-    return !IsActive(field) || field->text().isEmpty() || IsReal(field);
+    return !IsActive(field) || field->text().isEmpty() || IsReal(field) ||
+           Refuse(refusal::Number);
 }
 
 bool TFormStaafChange::EditaExit() {
     if (!IsActive(Edita))
         return true;
     if (!IsReal(Edita))
-        return false;
+        return Refuse(refusal::Number);
     double length = 0;
     if (MemberLength(length) && RealOr0(Edita) > length) {
         const TMemberUnits& u = UnitsOf(Library().UnitSystem);
@@ -632,7 +642,7 @@ bool TFormStaafChange::EditbExit() {
     if (!IsActive(Editb))
         return true;
     if (!IsReal(Editb))
-        return false;
+        return Refuse(refusal::Number);
     double length = 0;
     const double a = RealOr0(Edita);
     if (MemberLength(length) && a + RealOr0(Editb) > length) {
@@ -684,11 +694,11 @@ bool TFormStaafChange::ControlExit(QWidget* left, QWidget* entered) {
 bool TFormStaafChange::FieldValid(QWidget* field) {
     if (field == EditLoadCase) {
         const int32_t loadCase = IntOr0(EditLoadCase);
-        return loadCase >= 1 && loadCase <= 9;
+        return (loadCase >= 1 && loadCase <= 9) || Refuse(LoadCaseRange);
     }
     if (field == EditLoadType) {
         const int32_t loadType = IntOr0(EditLoadType);
-        return loadType >= 1 && loadType <= 5;
+        return (loadType >= 1 && loadType <= 5) || Refuse(LoadTypeRange);
     }
     if (field == EditStaafnr)
         return true;

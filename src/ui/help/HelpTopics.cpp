@@ -44,8 +44,9 @@ const std::vector<THelpTopic> topics = {
      "of Load Combinations."},
     {MemberLoadTable, "Member loads",
      "A member load acts on one member in one load case. Types: 1 point load at distance a, 2 "
-     "point moment at distance a, 3 uniform load, 4 trapezoidal load from a to the end less b, "
-     "5 linear load over the length b from a. Directions are in member axes (L) or global axes "
+     "point moment at distance a, 3 uniform load over the whole member, 4 symmetrical "
+     "trapezoid: rising from 0 at each end over the transition a to the full value in the "
+     "middle, 5 linear load over the length b from a. Directions are in member axes (L) or global axes "
      "(G)."},
     {SectionTable, "Cross-sections",
      "The library holds the cross-sections: area, second moments, torsion constant, section "

@@ -24,6 +24,7 @@ const char* const DXFFilter = "DXF files (*.dxf)|*.dxf";
 const char* const TextFilter = "text files (*.txt)|*.txt";
 const char* const LibraryFilter = "Library files (*.lbr)|*.lbr";
 const char* const ReplaceQuestion = "This filename already exists. Replace?";
+const char* const NotSavedQuestion = "This construction is not saved. Save first?";
 
 // The help context of the file dialogs while a command runs; the main
 // window's again when it ends, however it ends.
@@ -85,7 +86,28 @@ void TFormKavelorn::SetTemperatureMark() {
         item->setChecked(Structure().DeltaT != 0);
 }
 
+bool TFormKavelorn::MayReplaceStructure() {
+    if (Structure().Saved)
+        return true;
+    {
+        TFileCommandContext context;
+        if (!MessageYesNo(NotSavedQuestion))
+            return true;
+    }
+    SaveClick();
+    return Structure().Saved;
+}
+
+void TFormKavelorn::CalculateAgain() {
+    TStructuur& s = Structure();
+    const bool saved = s.Saved;
+    CalculateClick();
+    s.Saved = saved;
+}
+
 void TFormKavelorn::NewClick() {
+    if (!MayReplaceStructure())
+        return;
     TStructuur& s = Structure();
     s.Clear();
     ownFile_.clear();
@@ -100,6 +122,8 @@ void TFormKavelorn::NewClick() {
 }
 
 void TFormKavelorn::OpenClick() {
+    if (!MayReplaceStructure())
+        return;
     TFileCommandContext context;
     TStructuur& s = Structure();
     TLibrary& library = Library();
@@ -114,10 +138,11 @@ void TFormKavelorn::OpenClick() {
         SetStructureTypeCaptions();
         SetTemperatureMark();
     }
-    // Also after Cancel: a calculated structure gets its results anew.
+    // Also after Cancel: a calculated structure gets its results anew. They
+    // are the results of the data as read, so the structure stays saved.
     UpdateGeometry(s, library);
     if (s.Calculated)
-        CalculateClick();
+        CalculateAgain();
     InitDrawing();
     FormPaint();
 }
@@ -140,6 +165,8 @@ void TFormKavelorn::SaveClick() {
 }
 
 void TFormKavelorn::CombineClick() {
+    if (!MayReplaceStructure())
+        return;
     TFileCommandContext context;
     TStructuur& s = Structure();
     TLibrary& library = Library();
@@ -163,6 +190,8 @@ void TFormKavelorn::CombineClick() {
 }
 
 void TFormKavelorn::ImportClick() {
+    if (!MayReplaceStructure())
+        return;
     TFileCommandContext context;
     TStructuur& s = Structure();
     TLibrary& library = Library();
@@ -196,6 +225,8 @@ void TFormKavelorn::ExportClick() {
 }
 
 void TFormKavelorn::TextinClick() {
+    if (!MayReplaceStructure())
+        return;
     TFileCommandContext context;
     TStructuur& s = Structure();
     TLibrary& library = Library();

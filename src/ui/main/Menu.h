@@ -66,6 +66,14 @@ public:
     void InitDrawing();
     void FormPaint();
     void FormCloseQuery(bool& canClose);
+    // Before a command replaces the structure: a changed structure is offered
+    // for saving first, as on closing. Yes saves it (the save dialog's Cancel
+    // keeps it and ends the command), No gives the changes up. True when the
+    // command may go on.
+    bool MayReplaceStructure();
+    // Calculate for results that a file already held, or that the structure
+    // had: the data did not change, so neither does the saved flag.
+    void CalculateAgain();
 
     // Handlers of the menu and tool bar, all declared here; each comes alive
     // once it is defined and listed in CommandBindings (MenuCommands.cpp).

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
@@ -31,6 +32,14 @@
 #include "ui/dialogs/SmallDialogs.h"
 
 void ShowWindow(QWidget& window) {
+    // A window of its own (not one opened from another window) is transient
+    // for the main window, so the window manager keeps it above the main
+    // window, also when the main window is maximised and clicked.
+    if (FormKavelorn != nullptr && &window != FormKavelorn && window.parentWidget() == nullptr) {
+        window.winId();
+        FormKavelorn->winId();
+        window.windowHandle()->setTransientParent(FormKavelorn->windowHandle());
+    }
     window.show();
     window.raise();
     window.activateWindow();

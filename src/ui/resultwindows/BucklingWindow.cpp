@@ -148,10 +148,19 @@ void TFormBuckling::ReadFactors() {
     TLibrary& lib = Library();
     reading_ = true;
     double load = lib.BucklingLoadFactor, safety = lib.BucklingSafetyFactor;
+    // A text that is no number leaves its factor, and gets the focus back
+    // with the reason.
+    bool read = true;
     if (EditToReal(EditBelastingsfaktor, load))
         lib.BucklingLoadFactor = load;
-    if (EditToReal(EditKniksafetyFaktor, safety))
+    else
+        read = false;
+    if (read && EditToReal(EditKniksafetyFaktor, safety))
         lib.BucklingSafetyFactor = safety;
+    else
+        read = false;
+    if (!read)
+        ShowRefusal(refusal::Number);
     reading_ = false;
 }
 

@@ -175,7 +175,7 @@ std::string UpperText(std::string_view text) {
 }
 
 std::string TrimText(std::string_view text) {
-    // Blanks and control characters, as the class library's trim.
+    // Blanks and control characters: a pasted tab or line end is not part of a name.
     const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
     std::size_t first = 0;
     std::size_t last = text.size();

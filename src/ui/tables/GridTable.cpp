@@ -2,7 +2,28 @@
 
 #include <algorithm>
 
+#include "model/NumberText.h"
 #include "platform/Dialogs.h"
+#include "platform/EditReaders.h"
+
+TFieldCheck TGridTable::Refuse(const char* reason) {
+    ShowRefusal(reason);
+    return TFieldCheck::Fail;
+}
+
+TFieldCheck TGridTable::ReadInt(int field, int32_t& value) const {
+    return TryReadInt(Text(field), value) ? TFieldCheck::Pass : Refuse(refusal::WholeNumber);
+}
+
+TFieldCheck TGridTable::ReadReal(int field, double& value) const {
+    return TryReadReal(Text(field), value) ? TFieldCheck::Pass : Refuse(refusal::Number);
+}
+
+TFieldCheck TGridTable::ReadPositiveReal(int field, double& value) const {
+    if (!TryReadReal(Text(field), value))
+        return Refuse(refusal::Number);
+    return value > 0 ? TFieldCheck::Pass : Refuse(refusal::Positive);
+}
 
 void TGridTable::Add(int sender) {
     StartAdd();

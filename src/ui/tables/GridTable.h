@@ -75,6 +75,12 @@ protected:
     virtual int AddRow(std::vector<std::string> cells);
 
     // Shortcuts for the checks.
+    // A refusal that says why (the fields without a message of the table's own).
+    static TFieldCheck Refuse(const char* reason);
+    // The field read as a number, or refused with the reason.
+    TFieldCheck ReadInt(int field, int32_t& value) const;
+    TFieldCheck ReadReal(int field, double& value) const;
+    TFieldCheck ReadPositiveReal(int field, double& value) const;
     std::string Text(int field) const { return line_->FieldText(field); }
     void SetText(int field, const std::string& text) { line_->SetFieldText(field, text); }
     void Focus(int field) { line_->FocusField(field); }

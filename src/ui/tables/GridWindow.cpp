@@ -19,6 +19,7 @@
 
 #include "platform/Ansi.h"
 #include "platform/Dialogs.h"
+#include "platform/EditReaders.h"
 #include "platform/Guard.h"
 #include "ui/help/HelpContext.h"
 
@@ -248,6 +249,25 @@ int TGridWindow::FieldOf(const QObject* object) const {
     return -1;
 }
 
+void TGridWindow::ButtonAddClick() {
+    for (int f = 0; f < static_cast<int>(fields_.size()); ++f)
+        TellLostCharacters(f);
+    Table().Add(Table().AddButton());
+}
+
+void TGridWindow::TellLostCharacters(int field) {
+    QLineEdit* edit = Edit(field);
+    if (!edit)
+        return;
+    bool lost = false;
+    const std::string text = ToAnsi(edit->text(), lost);
+    if (!lost)
+        return;
+    edit->setText(FromAnsi(text));
+    const std::string caption = columns_.at(static_cast<std::size_t>(field)).Caption;
+    MessageInformation(LostCharactersMessage("the field \"" + caption + "\""));
+}
+
 std::string TGridWindow::FieldText(int field) const {
     const QLineEdit* edit = Edit(field);
     return edit ? ToAnsi(edit->text()) : std::string();
@@ -292,7 +312,12 @@ bool TGridWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            Guarded([this, field] { Table().EnterPressed(field); });
+            Guarded([this, field] {
+                // Add reads the fields up to this one.
+                for (int f = 0; f <= field; ++f)
+                    TellLostCharacters(f);
+                Table().EnterPressed(field);
+            });
             return true;
         }
     } else if (event->type() == QEvent::FocusIn) {
@@ -315,6 +340,9 @@ bool TGridWindow::eventFilter(QObject* watched, QEvent* event) {
             pendingRefocus_ = field;
             QTimer::singleShot(0, this, [this] {
                 const int f = pendingRefocus_;
+                // The message box takes the focus: that leaves no field, as
+                // pendingRefocus_ is still set.
+                Guarded([this, f] { ShowRefusal(FieldLeftRefusal(f)); });
                 FocusField(f);
                 pendingRefocus_ = -1;
             });

@@ -79,7 +79,7 @@ public:
     virtual void FormShow();
     virtual void FormHide();
     void Maaklijstenleeg();
-    void ButtonAddClick() { Table().Add(Table().AddButton()); }
+    void ButtonAddClick();
     void ButtonEditClick() { Table().Edit(); }
     virtual void ButtonDeleteClick();
     virtual void ButtonOKClick() = 0;
@@ -111,6 +111,8 @@ protected:
     // The focus left a field by the user's doing; false takes it back (text
     // selected). The field may rewrite its text.
     virtual bool FieldLeft(int /*field*/) { return true; }
+    // What the message says when FieldLeft refused the field.
+    virtual std::string FieldLeftRefusal(int /*field*/) const { return {}; }
 
     QPushButton* AddButton(const char* name, const char* caption, std::function<void()> click);
     QHBoxLayout* TopArea() const { return top_; }
@@ -121,6 +123,9 @@ protected:
 
 private:
     int FieldOf(const QObject* object) const;
+    // A text with characters outside Windows-1252 is shown as it will be
+    // stored, with '?' for them, and a message says so once.
+    void TellLostCharacters(int field);
     QWidget* FieldWidget(int field) const;
     void ApplyMarks();
     void ScrollToTopIndex();

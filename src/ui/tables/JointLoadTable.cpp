@@ -119,7 +119,7 @@ bool TJointLoadTable::FieldApplies(int field) const {
 TFieldCheck TJointLoadTable::CheckField(int field) {
     switch (field) {
     case Key:
-        if (!TryReadInt(Text(Key), record_.Joint))
+        if (ReadInt(Key, record_.Joint) == TFieldCheck::Fail)
             return TFieldCheck::Fail;
         if (record_.Joint < 1 || record_.Joint > structure_.Joints.Count()) {
             MessageInformation("Joint number not found.");
@@ -127,7 +127,7 @@ TFieldCheck TJointLoadTable::CheckField(int field) {
         }
         return TFieldCheck::Pass;
     case LoadCase:
-        if (!TryReadInt(Text(LoadCase), record_.LoadCase))
+        if (ReadInt(LoadCase, record_.LoadCase) == TFieldCheck::Fail)
             return TFieldCheck::Fail;
         if (record_.LoadCase < 1 || record_.LoadCase > 9) {
             MessageInformation("Loadcase must be between 1 and 9.");
@@ -139,8 +139,7 @@ TFieldCheck TJointLoadTable::CheckField(int field) {
         }
         return TFieldCheck::Pass;
     default:
-        return TryReadReal(Text(field), Component(record_, field)) ? TFieldCheck::Pass
-                                                                   : TFieldCheck::Fail;
+        return ReadReal(field, Component(record_, field));
     }
 }
 

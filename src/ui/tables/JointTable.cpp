@@ -4,6 +4,7 @@
 
 #include "model/Editing.h"
 #include "model/NumberText.h"
+#include "platform/EditReaders.h"
 #include "platform/Dialogs.h"
 
 TPendingCopy& PendingJointCopy() {
@@ -74,8 +75,10 @@ bool TJointTable::FieldApplies(int field) const {
 TFieldCheck TJointTable::CheckField(int field) {
     switch (field) {
     case Key: {
-        if (!TryReadInt(Text(Key), record_.Number) || record_.Number < 1)
+        if (ReadInt(Key, record_.Number) == TFieldCheck::Fail)
             return TFieldCheck::Fail;
+        if (record_.Number < 1)
+            return Refuse(refusal::AtLeastOne);
         const int row = Rows.Find(KeyText(record_.Number));
         if (row >= 0) {
             ListnaarEdit(row);
@@ -84,11 +87,11 @@ TFieldCheck TJointTable::CheckField(int field) {
         return TFieldCheck::Pass;
     }
     case X:
-        return TryReadReal(Text(X), record_.X) ? TFieldCheck::Pass : TFieldCheck::Fail;
+        return ReadReal(X, record_.X);
     case Y:
-        return TryReadReal(Text(Y), record_.Y) ? TFieldCheck::Pass : TFieldCheck::Fail;
+        return ReadReal(Y, record_.Y);
     default:
-        return TryReadReal(Text(Z), record_.Z) ? TFieldCheck::Pass : TFieldCheck::Fail;
+        return ReadReal(Z, record_.Z);
     }
 }
 
@@ -99,6 +102,13 @@ std::vector<std::string> TJointTable::RowCells() {
 void TJointTable::RowAdded(int) {
     SetText(Key, std::to_string(record_.Number + 1));
     Focus(Key);
+}
+
+std::string TJointTable::Refusal(int field) const {
+    int32_t n = 0;
+    if (field == Key)
+        return TryReadInt(Text(Key), n) ? refusal::AtLeastOne : refusal::WholeNumber;
+    return refusal::Number;
 }
 
 bool TJointTable::FieldLeft(int field) {

@@ -48,6 +48,8 @@ public:
     // The exit handlers of the fields: false when the text is refused and the
     // focus goes back to the field.
     bool FieldLeft(int field);
+    // Why FieldLeft refused the field's text.
+    std::string Refusal(int field) const;
 
     // OK: false when the user stopped at the question about missing numbers;
     // the model is then untouched. The rows are cleared on success.

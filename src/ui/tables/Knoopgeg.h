@@ -27,6 +27,7 @@ public:
 
 protected:
     bool FieldLeft(int field) override { return table_.FieldLeft(field); }
+    std::string FieldLeftRefusal(int field) const override { return table_.Refusal(field); }
 
 private:
     TJointTable table_;

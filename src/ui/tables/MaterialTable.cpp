@@ -1,6 +1,7 @@
 #include "ui/tables/MaterialTable.h"
 
 #include "model/NumberText.h"
+#include "platform/EditReaders.h"
 
 namespace {
 using Mt = TMaterialTable;
@@ -72,12 +73,11 @@ TFieldCheck TMaterialTable::CheckField(int field) {
         record_ = TMateriaal();
         const std::string name = TrimText(text).substr(0, 13);
         if (name.empty())
-            return TFieldCheck::Fail;
+            return Refuse(refusal::Name);
         record_.Name = name;
         return MateriaalBestaatAl(name) ? TFieldCheck::Stop : TFieldCheck::Pass;
     }
-    double* v = Value(record_, field);
-    return TryReadReal(text, *v) && *v > 0 ? TFieldCheck::Pass : TFieldCheck::Fail;
+    return ReadPositiveReal(field, *Value(record_, field));
 }
 
 std::vector<std::string> TMaterialTable::RowCells() {

@@ -138,20 +138,20 @@ TFieldCheck TMemberLoadTable::CheckField(int field) {
     };
     switch (field) {
     case Key:
-        if (!TryReadInt(Text(Key), record_.Member))
+        if (ReadInt(Key, record_.Member) == TFieldCheck::Fail)
             return TFieldCheck::Fail;
         if (record_.Member < 1 || record_.Member > structure_.Members.Count())
             return fail("This member does not exist");
         return TFieldCheck::Pass;
     case LoadCase:
-        if (!TryReadInt(Text(LoadCase), record_.LoadCase))
+        if (ReadInt(LoadCase, record_.LoadCase) == TFieldCheck::Fail)
             return TFieldCheck::Fail;
         if (record_.LoadCase < 1 || record_.LoadCase > 9)
             return fail("Loadcase must be between 1 and 9.");
         return TFieldCheck::Pass;
     case LoadType: {
         int32_t& type = record_.LoadType;
-        if (!TryReadInt(Text(LoadType), type))
+        if (ReadInt(LoadType, type) == TFieldCheck::Fail)
             return TFieldCheck::Fail;
         if (type < 1 || type > 5)
             return fail("Load Type must be between 1 and 5.");
@@ -172,9 +172,9 @@ TFieldCheck TMemberLoadTable::CheckField(int field) {
         return TFieldCheck::Pass;
     }
     case Lokaal:
-        return Text(Lokaal) == "L" ? TFieldCheck::Pass : TFieldCheck::Fail;
+        return Text(Lokaal) == "L" ? TFieldCheck::Pass : Refuse("The axes must be L or G.");
     case A: {
-        if (!TryReadReal(Text(A), record_.A))
+        if (ReadReal(A, record_.A) == TFieldCheck::Fail)
             return TFieldCheck::Fail;
         // Before the first joint the load would lie off the member.
         if (record_.A < 0)
@@ -185,7 +185,7 @@ TFieldCheck TMemberLoadTable::CheckField(int field) {
         return TFieldCheck::Pass;
     }
     case B: {
-        if (!TryReadReal(Text(B), record_.B))
+        if (ReadReal(B, record_.B) == TFieldCheck::Fail)
             return TFieldCheck::Fail;
         if (record_.B < 0)
             return fail("The length b must not be negative.");
@@ -196,8 +196,7 @@ TFieldCheck TMemberLoadTable::CheckField(int field) {
         return TFieldCheck::Pass;
     }
     default:
-        return TryReadReal(Text(field), Value(record_, field)) ? TFieldCheck::Pass
-                                                               : TFieldCheck::Fail;
+        return ReadReal(field, Value(record_, field));
     }
 }
 
@@ -205,6 +204,7 @@ bool TMemberLoadTable::LineComplete() {
     const TStaafbelast& l = record_;
     if (l.Fx1 != 0 || l.Fy1 != 0 || l.Fz1 != 0 || l.Fx2 != 0 || l.Fy2 != 0 || l.Fz2 != 0)
         return true;
+    Refuse("A load value other than 0 is expected.");
     Focus(Fx1);
     return false;
 }

@@ -85,6 +85,10 @@ bool TFormProfielGeg::FieldLeft(int field) {
     }
 }
 
+std::string TFormProfielGeg::FieldLeftRefusal(int field) const {
+    return field == S::Shape ? S::ShapeRefusal : S::FabricRefusal;
+}
+
 void TFormProfielGeg::ListNaamClick() {
     table_.Edit();
 }

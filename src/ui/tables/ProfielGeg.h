@@ -30,6 +30,7 @@ public:
 
 protected:
     bool FieldLeft(int field) override;
+    std::string FieldLeftRefusal(int field) const override;
 
 private:
     TSectionTable table_;

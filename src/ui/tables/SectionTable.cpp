@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "model/NumberText.h"
+#include "platform/EditReaders.h"
 
 namespace {
 using S = TSectionTable;
@@ -150,22 +151,21 @@ TFieldCheck TSectionTable::CheckField(int field) {
     case Name:
         record_ = TProfiel();
         if (TrimText(text).empty())
-            return TFieldCheck::Fail;
+            return Refuse(refusal::Name);
         record_.Name = KeyName(text);
         return TFieldCheck::Pass;
     case Shape:
         if (text.empty() || !OneOf(text[0], "IULTRCF"))
-            return TFieldCheck::Fail;
+            return Refuse(ShapeRefusal);
         record_.Shape = text.substr(0, 1);
         return TFieldCheck::Pass;
     case Fabric:
         if (text.empty() || !OneOf(text[0], "RW"))
-            return TFieldCheck::Fail;
+            return Refuse(FabricRefusal);
         record_.Fabric = text.substr(0, 1);
         return TFieldCheck::Pass;
     default: {
-        double& v = Value(record_, field);
-        return TryReadReal(text, v) && v > 0 ? TFieldCheck::Pass : TFieldCheck::Fail;
+        return ReadPositiveReal(field, Value(record_, field));
     }
     }
 }

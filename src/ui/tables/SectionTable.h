@@ -51,6 +51,8 @@ public:
 
     static bool ShapeText(const std::string& text);
     static bool FabricText(const std::string& text);
+    static constexpr char ShapeRefusal[] = "The shape must be one of I, U, L, T, R, C and F.";
+    static constexpr char FabricRefusal[] = "The fabric must be R or W.";
 
     // OK: the library's sections from the rows. False when a section has a value
     // that is not above zero: its row is then marked and the table stays.

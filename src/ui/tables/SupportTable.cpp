@@ -122,7 +122,7 @@ bool TSupportTable::FieldApplies(int field) const {
 
 TFieldCheck TSupportTable::CheckField(int field) {
     if (field == Key) {
-        if (!TryReadInt(Text(Key), record_.Joint))
+        if (ReadInt(Key, record_.Joint) == TFieldCheck::Fail)
             return TFieldCheck::Fail;
         const int row = Rows.Find(KeyText(record_.Joint));
         if (row >= 0) {
@@ -139,14 +139,13 @@ TFieldCheck TSupportTable::CheckField(int field) {
         const int k = field - Rx;
         char& code = record_.Codes[static_cast<std::size_t>(k)];
         if (!LeesSteunChar(Text(field), k >= 3, code))
-            return TFieldCheck::Fail;
+            return Refuse(k >= 3 ? "A rotation code must be blank or R."
+                                 : "A translation code must be blank, R, S or D.");
         if (k < 3 && !HasValue(code))
             SetText(ValueField(k), " ");
         return TFieldCheck::Pass;
     }
-    return TryReadReal(Text(field), record_.Values[static_cast<std::size_t>(field - Dx)])
-               ? TFieldCheck::Pass
-               : TFieldCheck::Fail;
+    return ReadReal(field, record_.Values[static_cast<std::size_t>(field - Dx)]);
 }
 
 bool TSupportTable::LineComplete() {
