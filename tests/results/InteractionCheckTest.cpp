@@ -108,18 +108,18 @@ TEST(BucklingWithBending, HollowSectionsAreCheckedThoughTheyDoNotBuckleLaterally
 
 // The members of the fault report under a uniform moment: SHS 200x10 at N = 0.5 Nb
 // with 0.55 Mpl and CHS 168.3x5 at 0.7 Nb with 0.7 Mpl. For a uniform moment
-// Table A.2 gives Cm,0 = 1 + 0.2412 N / Ncr and S1 = 1.182 and 1.938; the check
-// takes Cm,0 = 1 + 0.03 N / Ncr for a pinned member without member loads, which
-// still gives S1 = 1.148 and 1.760: neither member is acceptable.
+// Table A.2 gives Cm,0 = 1 + 0.2412 N / Ncr and S1 = 1.182 and 1.938: neither
+// member is acceptable.
 TEST(BucklingWithBending, UniformMomentOnPinnedHollowSections) {
     struct Case {
         const char* what;
         TProfiel (*section)();
         double n, m;
+        double s; // S1 by hand
     };
     const Case cases[] = {
-        {"SHS 200x10", Shs200x10, -750.73, 0.55 * 124.754},
-        {"CHS 168.3x5", Chs168x5, -303.59, 0.7 * 31.3434},
+        {"SHS 200x10", Shs200x10, -750.73, 0.55 * 124.754, 1.18237},
+        {"CHS 168.3x5", Chs168x5, -303.59, 0.7 * 31.3434, 1.93813},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -128,8 +128,45 @@ TEST(BucklingWithBending, UniformMomentOnPinnedHollowSections) {
         c.UniformMoment(k.m);
         EXPECT_FALSE(c.Run().Ok);
         EXPECT_GT(c.Interaction(), 1.05);
+        EXPECT_TRUE(Near(k.s, c.Interaction(), 0, 0.0006)) << c.Interaction();
         EXPECT_EQ("Global result: " + std::string(k.section().Name.str()) + " is NOT acceptable",
                   c.lines.back());
+    }
+}
+
+// Pinned members of 5 m (beta 1, no member load) under N and a uniform moment
+// from their end moments, psi = 1. Table A.2 for end moments:
+// Cm,0 = 0.79 + 0.21 psi + 0.36 (psi - 0.33) N / Ncr = 1 + 0.2412 N / Ncr, not the
+// 1 + 0.03 N / Ncr of a distributed load (flips in brackets).
+// SHS 200x10, N = 0.5 Nb = 750.73: N / Ncr,y = 0.20255, Cmy = Cmy,0 = 1.048855
+//   (aLT = 0), mu_y = 0.963942, Cyy = 1.021892, kyy = 1.240676:
+//   S1 = 0.5 + kyy M / 124.754 = 1 at M = 50.277 kNm (52.980).
+// IPE 300, N = 200: Cmy,0 = 1.006964, at the flip eps_y = 2.2098, Cmy = 1.002805,
+//   CmLT = 1.38364, Cyy = 0.921912, kyy = 1.547285:
+//   S1 = 0.167316 + kyy M / (0.576138 * 147.58) = 1 at M = 45.758 kNm (46.125).
+TEST(BucklingWithBending, UniformMomentOnPinnedMembersFlipsWithTheEndMomentFactor) {
+    struct Case {
+        const char* what;
+        TProfiel (*section)();
+        double n, m;
+        double s; // S1 by hand
+        bool ok;
+    };
+    const Case cases[] = {
+        {"SHS below", Shs200x10, -750.73, 50.0, 0.99725, true},
+        {"SHS above", Shs200x10, -750.73, 51.0, 1.00719, false},
+        {"SHS below the flip of a distributed load", Shs200x10, -750.73, 52.5, 1.02211, false},
+        {"IPE below", [] { return Ipe300(); }, -200, 45.5, 0.99532, true},
+        {"IPE above", [] { return Ipe300(); }, -200, 46.0, 1.00439, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TBeamColumn c(k.section(), 5, 1);
+        ASSERT_EQ(1.0, c.member.BucklingFactor);
+        c.member.MaxRecord.N = k.n;
+        c.UniformMoment(k.m);
+        EXPECT_EQ(k.ok, c.Run().Ok);
+        EXPECT_TRUE(Near(k.s, c.Interaction(), 0, 0.0006)) << c.Interaction();
     }
 }
 
