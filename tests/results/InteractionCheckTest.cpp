@@ -216,3 +216,89 @@ TEST(BucklingWithBending, ElasticModuliForClassThree) {
 }
 
 } // namespace
+
+namespace {
+
+// Channels, tees and angles get no buckling-with-bending check: in compression
+// with a moment, where the interaction would run (slenderness above 0.2), such a
+// member is not acceptable but not checked, unless a step fails. Members of 3 m:
+// UPN 200: Ncr,z = pi^2 E Iz / L^2 = 340.810 kN, lambda_z = 1.49007, curve c:
+//   chi_z = 0.31778, Nb = 240.461 kN; Mpl,y = 228 * 0.235 = 53.58, Mb = 27.8 kNm.
+// T 100: Ncr,z = 213.361, lambda_z = 1.51323, chi_z = 0.31029, Nb = 151.595.
+// L 100x10: Ncr = 414.508, lambda = 1.03787, curve b: chi = 0.57319, Nb = 255.928.
+// At 0.3 m the channel has lambda_z = 0.149: no buckling, as before.
+TEST(BucklingWithBending, NotCoveredForChannelsTeesAndAngles) {
+    struct Case {
+        const char* what;
+        TProfiel (*section)();
+        double length, n, mz, my;
+        const char* line; // the line of step 13, none when nullptr
+        const char* global;
+    };
+    const char* channel = "Buckling resistance with bending of channel sections: not covered by "
+                          "this check";
+    const char* tee = "Buckling resistance with bending of tee sections: not covered by this check";
+    const char* angle =
+        "Buckling resistance with bending of angle sections: not covered by this check";
+    const Case cases[] = {
+        {"channel, major moment", Upn200, 3, -50, 5, 0, channel, "UPN 200 is not checked"},
+        {"channel, minor moment", Upn200, 3, -50, 0, 1, channel, "UPN 200 is not checked"},
+        {"tee", Tee100, 3, -30, 1, 0, tee, "T 100 is not checked"},
+        {"angle", Angle100x10, 3, -30, 1, 0, angle, "L 100x10 is not checked"},
+        // A step that fails gives its verdict, whatever the check left out.
+        {"channel beyond its buckling resistance", Upn200, 3, -250, 5, 0, channel,
+         "UPN 200 is NOT acceptable"},
+        {"channel without moment", Upn200, 3, -50, 0, 0, nullptr, "UPN 200 is acceptable"},
+        {"channel in tension", Upn200, 3, 50, 5, 0, nullptr, "UPN 200 is acceptable"},
+        {"tee without moment", Tee100, 3, -30, 0, 0, nullptr, "T 100 is acceptable"},
+        {"tee without moment beyond Nb", Tee100, 3, -152, 0, 0, nullptr, "T 100 is NOT acceptable"},
+        {"tee in tension", Tee100, 3, 30, 1, 0, nullptr, "T 100 is acceptable"},
+        {"short channel", Upn200, 0.3, -50, 5, 0, nullptr, "UPN 200 is acceptable"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TBeamColumn c(k.section(), k.length, 1);
+        c.member.MaxRecord.N = k.n;
+        if (k.mz != 0)
+            c.UniformMoment(k.mz);
+        c.member.MaxRecord.My = k.my;
+        const TCheckResult r = c.Run();
+        const std::string global = std::string("Global result: ") + k.global;
+        EXPECT_EQ(global, c.lines.back());
+        const bool pass = global.find(" is acceptable") != std::string::npos;
+        const bool notChecked = global.find(" is not checked") != std::string::npos;
+        EXPECT_EQ(pass, r.Ok);
+        EXPECT_EQ(!notChecked, r.Checked);
+        if (notChecked) {
+            EXPECT_EQ(0u, r.Reason.find("buckling with bending of ")) << r.Reason;
+        }
+        EXPECT_EQ(pass, CheckMember(c.member, c.section, c.material, c.structure, 1));
+        if (k.line) {
+            EXPECT_NE(c.lines.end(), std::find(c.lines.begin(), c.lines.end(), k.line));
+        } else {
+            for (const std::string& line : c.lines)
+                EXPECT_EQ(std::string::npos, line.find("not covered by this check")) << line;
+        }
+        EXPECT_EQ(-1, c.Interaction());
+    }
+}
+
+// A channel whose web is also too slender for shear (web 2.5 mm: 188.5 / 2.5 =
+// 75.4 above 60) is not checked for both reasons.
+TEST(BucklingWithBending, EveryUncoveredStepIsNamed) {
+    TProfiel s = Upn200();
+    s.Tw = 2.5;
+    TBeamColumn c(s, 3, 1);
+    c.member.MaxRecord.N = -50;
+    c.member.MaxRecord.Ty = 10;
+    c.UniformMoment(5);
+    const TCheckResult r = c.Run();
+    EXPECT_FALSE(r.Ok);
+    EXPECT_FALSE(r.Checked);
+    EXPECT_EQ("shear buckling of the web is not covered. buckling with bending of channel "
+              "sections is not covered.",
+              r.Reason);
+    EXPECT_EQ("Global result: UPN 200 is not checked", c.lines.back());
+}
+
+} // namespace
