@@ -501,8 +501,8 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TM
     const bool compressionWithMoment = (mz != 0 || my != 0) && n < 0;
     const char* uncovered = UncoveredBucklingShape(run.Shape);
     if (compressionWithMoment && uncovered && buckling) {
-        // A member that can buckle is not sound for its compression and moments
-        // each alone: without the interaction it cannot be called acceptable.
+        // Compression and moments that each pass say nothing of the two together
+        // on a member that can buckle: without the interaction, no pass.
         run.Line(std::string("Buckling resistance with bending of ") + uncovered +
                  " sections: not covered by this check");
         AddNotCovered(notCovered,
