@@ -209,14 +209,15 @@ bool InteractionFactors(const TStaaf& member, const TProfiel& section, const TMa
     const double npl = n / (a * fy / 10);
 
     auto cm0 = [&](double inertia, double ncr, double psi) {
-        if (beta != 1) {
-            if (lt.LoadKind != 0) {
-                const double delta =
-                    std::max(std::fabs(forces.DeflectionY), std::fabs(forces.DeflectionZ));
-                const double m = std::max(mz, my);
-                return 1 + (CheckPi2 * e * inertia * delta / (m * l * l) / 10000 - 1) * n / ncr;
-            }
+        // Without member loads the moment is the line between the end moments,
+        // however the member is held at its ends.
+        if (lt.LoadKind == 0)
             return 0.79 + 0.21 * psi + 0.36 * (psi - 0.33) * n / ncr;
+        if (beta != 1) {
+            const double delta =
+                std::max(std::fabs(forces.DeflectionY), std::fabs(forces.DeflectionZ));
+            const double m = std::max(mz, my);
+            return 1 + (CheckPi2 * e * inertia * delta / (m * l * l) / 10000 - 1) * n / ncr;
         }
         if (lt.LoadKind == 1)
             return 1 - 0.18 * n / ncr;

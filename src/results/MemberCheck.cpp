@@ -164,6 +164,28 @@ void Turn(double angle, double& a, double& b) {
     b = c * b0 + s * a0;
 }
 
+// What the check should verify for the member and does not: the member cannot
+// pass. Each entry is a sentence of its own.
+void AddNotCovered(std::string& list, const std::string& what) {
+    if (!list.empty())
+        list += " ";
+    list += what + " is not covered.";
+}
+
+// The shapes whose buckling with bending the check does not compute, by name.
+const char* UncoveredBucklingShape(char shape) {
+    switch (shape) {
+    case 'U':
+        return "channel";
+    case 'L':
+        return "angle";
+    case 'T':
+        return "tee";
+    default:
+        return nullptr;
+    }
+}
+
 TCheckResult NotChecked(const TCheckRun& run, const std::string& reason) {
     run.Line("Not checked: " + reason);
     run.Line(" ");
@@ -333,8 +355,9 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TM
                            false);
     }
 
+    std::string notCovered;
+
     // 5: shear along the web
-    bool shearBuckling = false;
     if (ty != 0) {
         const double av = ShearAreaMajor(run);
         const double webRatio = (s.H - s.Tf) / s.Tw;
@@ -347,7 +370,7 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TM
             // this check does not compute: it cannot call the member acceptable.
             run.Line(F10(webRatio) + " >" + F10(limit) +
                      "  => Shear Buckling needs to be considered: not covered by this check");
-            shearBuckling = true;
+            AddNotCovered(notCovered, "shear buckling of the web");
         }
         const double vRd = 0.57735 * av * fy / 10;
         res.Ty = vRd;
@@ -475,8 +498,17 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TM
     }
 
     // 13: buckling with bending
-    if ((run.Shape == 'I' || run.Shape == 'R' || run.Shape == 'C') && (mz != 0 || my != 0) &&
-        n < 0) {
+    const bool compressionWithMoment = (mz != 0 || my != 0) && n < 0;
+    const char* uncovered = UncoveredBucklingShape(run.Shape);
+    if (compressionWithMoment && uncovered && buckling) {
+        // Compression and moments that each pass say nothing of the two together
+        // on a member that can buckle: without the interaction, no pass.
+        run.Line(std::string("Buckling resistance with bending of ") + uncovered +
+                 " sections: not covered by this check");
+        AddNotCovered(notCovered,
+                      std::string("buckling with bending of ") + uncovered + " sections");
+    }
+    if ((run.Shape == 'I' || run.Shape == 'R' || run.Shape == 'C') && compressionWithMoment) {
         TInteraction k;
         const bool factors =
             InteractionFactors(member, s, material, run.F, lt, fb, run.A, run.Wmajor, iw, k);
@@ -523,9 +555,9 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TM
     // 15. A failing step is a verdict of its own; otherwise what the check does not
     // cover keeps it from a pass.
     run.Line(" ");
-    if (run.Ok && shearBuckling) {
+    if (run.Ok && !notCovered.empty()) {
         run.Line("Global result: " + Trimmed(s.Name.str()) + " is not checked");
-        return TCheckResult{false, false, "shear buckling of the web is not covered."};
+        return TCheckResult{false, false, notCovered};
     }
     run.Line("Global result: " + Trimmed(s.Name.str()) +
              (run.Ok ? " is acceptable" : " is NOT acceptable"));

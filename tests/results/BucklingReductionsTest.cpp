@@ -151,7 +151,8 @@ TEST(EndMomentRatio, BetweenMinusOneAndOne) {
 }
 
 // A circular tube (CHS 219.1 x 8) whose It = 2 I exceeds Ix: aLT = 0, so
-// Cmy = Cmy,0 = 1 + 0.03 n / Ncr (beta 1, no member load), CmLT = 1, and for
+// Cmy = Cmy,0 = 0.79 + 0.21 psi + 0.36 (psi - 0.33) n / Ncr with psi = 1 (no
+// member load, no end moments), CmLT = 1, and for
 // class 3 kyy = Cmy mu_y / (1 - n / Ncr,y) = Cmy / (1 - chi n / Ncr).
 TEST(InteractionFactors, ClosedTubeWithoutTorsionalTerm) {
     TProfiel s = Ipe300("CHS219");
@@ -185,7 +186,7 @@ TEST(InteractionFactors, ClosedTubeWithoutTorsionalTerm) {
     ASSERT_TRUE(LateralTorsionalBuckling(m, s, mat, TStructuur(), Iw(s), 270 * 0.235, lt));
     TInteraction k;
     ASSERT_TRUE(InteractionFactors(m, s, mat, m.MaxRecord, lt, fb, s.Ax, s.Wx, Iw(s), k));
-    const double cm = 1 + 0.03 * 100 / ncr;
+    const double cm = 1 + 0.2412 * 100 / ncr;
     EXPECT_TRUE(Near(cm, k.CmY, 1e-12));
     EXPECT_EQ(1.0, k.CmLT);
     EXPECT_TRUE(Near(cm / (1 - chi * 100 / ncr), k.Kyy, 1e-12));
@@ -211,15 +212,17 @@ TEST(InteractionFactors, ClosedTubeWithoutTorsionalTerm) {
 // worked through the Annex A method with pi = 3.1415:
 // Ncr,y = 6927.106, Ncr,z = 500.549, lambda_y = 0.427218, lambda_z = 1.589285,
 // chi_y = 0.945477 (0.21), chi_z = 0.311357 (0.34); Mcr,0 = 115.7231,
-// lambda_LT = 1.129285, chi_LT = 0.576138; Cmy,0 = 1 + 0.03 * 200 / Ncr,y,
+// lambda_LT = 1.129285, chi_LT = 0.576138; end moments, psi = 1 (psi_z = 1 with
+// no minor end moments): Cmy,0 = 1 + 0.2412 * 200 / Ncr,y = 1.006964,
+// Cmz = Cmz,0 = 1 + 0.2412 * 200 / Ncr,z = 1.096374;
 // eps_y = 50 / 200 * 53.8 / 557 * 100 = 2.414722, aLT = 1 - 20.1 / 8356,
-// Ncr,T = 1606.488, Cmy = 1.000340, CmLT = 1.376846; mu_y = 0.998382,
+// Ncr,T = 1606.488, Cmy = 1.002731, CmLT = 1.383436; mu_y = 0.998382,
 // mu_z = 0.685750; wy = 628 / 557, wz = 1.5 (at most); npl = 200 / 1264.3;
-// cLT = 0.657196, eLT = 0.173745 (bLT = dLT = 0 without minor moment);
-// Cyy = 0.922493, Cyz = 0.452389, Czy = 0.648688, Czz = 0.788890;
-// kyy = 1.534934, kyz = 2.574158, kzy = 0.779909, kzz = 1.465060;
-// S1 = 200 / (chi_y 1264.3) + kyy 50 / (chi_LT 147.58) = 1.069934,
-// S2 = 200 / (chi_z 1264.3) + kzy 50 / (chi_LT 147.58) = 0.966695.
+// cLT = 0.655629, eLT = 0.173331 (bLT = dLT = 0 without minor moment);
+// Cyy = 0.921929, Cyz = 0.449695, Czy = 0.646814, Czz = 0.727152;
+// kyy = 1.546913, kyz = 2.805520, kzy = 0.787792, kzz = 1.721990;
+// S1 = 200 / (chi_y 1264.3) + kyy 50 / (chi_LT 147.58) = 1.076978,
+// S2 = 200 / (chi_z 1264.3) + kzy 50 / (chi_LT 147.58) = 0.971331.
 TEST(InteractionFactors, OpenSectionWithTorsionalTerms) {
     const TProfiel s = Ipe300();
     const TMateriaal mat = Steel();
@@ -238,13 +241,13 @@ TEST(InteractionFactors, OpenSectionWithTorsionalTerms) {
     TInteraction k;
     ASSERT_TRUE(InteractionFactors(m, s, mat, m.MaxRecord, lt, fb, s.Ax, 2 * s.Sx, Iw(s), k));
     EXPECT_TRUE(Near(1606.488, k.NcrT, 1e-6));
-    EXPECT_TRUE(Near(1.000340, k.CmY, 1e-6));
-    EXPECT_TRUE(Near(1 + 0.03 * 200 / 500.549, k.CmZ, 1e-6));
-    EXPECT_TRUE(Near(1.376846, k.CmLT, 1e-6));
-    EXPECT_TRUE(Near(1.534934, k.Kyy, 1e-6));
-    EXPECT_TRUE(Near(2.574158, k.Kyz, 1e-6));
-    EXPECT_TRUE(Near(0.779909, k.Kzy, 1e-6));
-    EXPECT_TRUE(Near(1.465060, k.Kzz, 1e-6));
+    EXPECT_TRUE(Near(1.002731, k.CmY, 1e-6));
+    EXPECT_TRUE(Near(1.096374, k.CmZ, 1e-6));
+    EXPECT_TRUE(Near(1.383436, k.CmLT, 1e-6));
+    EXPECT_TRUE(Near(1.546913, k.Kyy, 1e-6));
+    EXPECT_TRUE(Near(2.805520, k.Kyz, 1e-6));
+    EXPECT_TRUE(Near(0.787792, k.Kzy, 1e-6));
+    EXPECT_TRUE(Near(1.721990, k.Kzz, 1e-6));
 
     TStructuur structure;
     TReportLines lines;
@@ -252,8 +255,8 @@ TEST(InteractionFactors, OpenSectionWithTorsionalTerms) {
     auto has = [&lines](const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     };
-    EXPECT_TRUE(has("     1.070  <  1  => buckling resistance bending major axis: NOT aceptable"));
-    EXPECT_TRUE(has("     0.967  <  1  => buckling resistance bending minor axis: acceptable"));
+    EXPECT_TRUE(has("     1.077  <  1  => buckling resistance bending major axis: NOT aceptable"));
+    EXPECT_TRUE(has("     0.971  <  1  => buckling resistance bending minor axis: acceptable"));
     EXPECT_EQ("Global result: IPE300 is NOT acceptable", lines.back());
 }
 

@@ -130,6 +130,84 @@ inline TProfiel Chs168x5() {
     return s;
 }
 
+// UPN 200 as the tables give it; Ey is the distance of the web's back from the
+// centroid (75 - 20.1).
+inline TProfiel Upn200() {
+    TProfiel s;
+    s.Name = "UPN 200";
+    s.Ax = 32.2;
+    s.It = 11.9;
+    s.Iy = 148;
+    s.Ix = 1910;
+    s.Ex = 100;
+    s.Ey = 54.9;
+    s.Et = 11.5;
+    s.M = 25.3;
+    s.Wx = 191;
+    s.Wy = 27.0;
+    s.Sx = 114;
+    s.H = 200;
+    s.B = 75;
+    s.Tw = 8.5;
+    s.Tf = 11.5;
+    s.R = 11.5;
+    s.Shape = "U";
+    s.Fabric = "R";
+    Derive(s);
+    return s;
+}
+
+// A tee 100 x 100 x 11 from its plates, roots left out: A = 20.79, centroid
+// 29.045 mm below the flange's top, Ix = 195.229, Iy = 92.654, Wx = Ix / 70.955,
+// Sx (half the plastic modulus) = 24.789, It = (100 + 89) 11^3 / 3.
+inline TProfiel Tee100() {
+    TProfiel s;
+    s.Name = "T 100";
+    s.Ax = 20.79;
+    s.It = 8.3853;
+    s.Iy = 92.6538;
+    s.Ix = 195.2287;
+    s.Ex = 70.955;
+    s.Ey = 50;
+    s.Et = 11;
+    s.M = 16.3;
+    s.Wx = 27.5144;
+    s.Wy = 18.5308;
+    s.Sx = 24.7894;
+    s.H = 100;
+    s.B = 100;
+    s.Tw = 11;
+    s.Tf = 11;
+    s.R = 0;
+    s.Shape = "T";
+    s.Fabric = "R";
+    Derive(s);
+    return s;
+}
+
+// An angle 100 x 100 x 10 from its plates, roots left out, about the axes along
+// its legs: A = 19.0, centroid 28.684 mm from the backs, I = 180.004,
+// W = I / 71.316, Sx = 22.738, It = 190 10^3 / 3.
+inline TProfiel Angle100x10() {
+    TProfiel s;
+    s.Name = "L 100x10";
+    s.Ax = 19.0;
+    s.It = 6.3333;
+    s.Ix = s.Iy = 180.004;
+    s.Ex = s.Ey = 71.316;
+    s.Et = 10;
+    s.M = 14.9;
+    s.Wx = s.Wy = 25.2405;
+    s.Sx = 22.7375;
+    s.H = s.B = 100;
+    s.Tw = s.Tf = 10;
+    s.R = 0;
+    s.Shape = "L";
+    s.Fabric = "R";
+    Derive(s);
+    return s;
+}
+
 inline TMateriaal Steel(double fy = 235, const char* name = "S235") {
     TMateriaal m;
     m.Name = name;

@@ -108,18 +108,18 @@ TEST(BucklingWithBending, HollowSectionsAreCheckedThoughTheyDoNotBuckleLaterally
 
 // The members of the fault report under a uniform moment: SHS 200x10 at N = 0.5 Nb
 // with 0.55 Mpl and CHS 168.3x5 at 0.7 Nb with 0.7 Mpl. For a uniform moment
-// Table A.2 gives Cm,0 = 1 + 0.2412 N / Ncr and S1 = 1.182 and 1.938; the check
-// takes Cm,0 = 1 + 0.03 N / Ncr for a pinned member without member loads, which
-// still gives S1 = 1.148 and 1.760: neither member is acceptable.
+// Table A.2 gives Cm,0 = 1 + 0.2412 N / Ncr and S1 = 1.182 and 1.938: neither
+// member is acceptable.
 TEST(BucklingWithBending, UniformMomentOnPinnedHollowSections) {
     struct Case {
         const char* what;
         TProfiel (*section)();
         double n, m;
+        double s; // S1 by hand
     };
     const Case cases[] = {
-        {"SHS 200x10", Shs200x10, -750.73, 0.55 * 124.754},
-        {"CHS 168.3x5", Chs168x5, -303.59, 0.7 * 31.3434},
+        {"SHS 200x10", Shs200x10, -750.73, 0.55 * 124.754, 1.18237},
+        {"CHS 168.3x5", Chs168x5, -303.59, 0.7 * 31.3434, 1.93813},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -128,8 +128,45 @@ TEST(BucklingWithBending, UniformMomentOnPinnedHollowSections) {
         c.UniformMoment(k.m);
         EXPECT_FALSE(c.Run().Ok);
         EXPECT_GT(c.Interaction(), 1.05);
+        EXPECT_TRUE(Near(k.s, c.Interaction(), 0, 0.0006)) << c.Interaction();
         EXPECT_EQ("Global result: " + std::string(k.section().Name.str()) + " is NOT acceptable",
                   c.lines.back());
+    }
+}
+
+// Pinned members of 5 m (beta 1, no member load) under N and a uniform moment
+// from their end moments, psi = 1. Table A.2 for end moments:
+// Cm,0 = 0.79 + 0.21 psi + 0.36 (psi - 0.33) N / Ncr = 1 + 0.2412 N / Ncr, not the
+// 1 + 0.03 N / Ncr of a distributed load (flips in brackets).
+// SHS 200x10, N = 0.5 Nb = 750.73: N / Ncr,y = 0.20255, Cmy = Cmy,0 = 1.048855
+//   (aLT = 0), mu_y = 0.963942, Cyy = 1.021892, kyy = 1.240676:
+//   S1 = 0.5 + kyy M / 124.754 = 1 at M = 50.277 kNm (52.980).
+// IPE 300, N = 200: Cmy,0 = 1.006964, at the flip eps_y = 2.2098, Cmy = 1.002805,
+//   CmLT = 1.38364, Cyy = 0.921912, kyy = 1.547285:
+//   S1 = 0.167316 + kyy M / (0.576138 * 147.58) = 1 at M = 45.758 kNm (46.125).
+TEST(BucklingWithBending, UniformMomentOnPinnedMembersFlipsWithTheEndMomentFactor) {
+    struct Case {
+        const char* what;
+        TProfiel (*section)();
+        double n, m;
+        double s; // S1 by hand
+        bool ok;
+    };
+    const Case cases[] = {
+        {"SHS below", Shs200x10, -750.73, 50.0, 0.99725, true},
+        {"SHS above", Shs200x10, -750.73, 51.0, 1.00719, false},
+        {"SHS below the flip of a distributed load", Shs200x10, -750.73, 52.5, 1.02211, false},
+        {"IPE below", [] { return Ipe300(); }, -200, 45.5, 0.99532, true},
+        {"IPE above", [] { return Ipe300(); }, -200, 46.0, 1.00439, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TBeamColumn c(k.section(), 5, 1);
+        ASSERT_EQ(1.0, c.member.BucklingFactor);
+        c.member.MaxRecord.N = k.n;
+        c.UniformMoment(k.m);
+        EXPECT_EQ(k.ok, c.Run().Ok);
+        EXPECT_TRUE(Near(k.s, c.Interaction(), 0, 0.0006)) << c.Interaction();
     }
 }
 
@@ -176,6 +213,92 @@ TEST(BucklingWithBending, ElasticModuliForClassThree) {
     ClassifySection(c.member, c.section, c.material, library);
     EXPECT_EQ(3, c.member.SectionClass);
     EXPECT_FALSE(c.Run().Ok);
+}
+
+} // namespace
+
+namespace {
+
+// Channels, tees and angles get no buckling-with-bending check: in compression
+// with a moment, where the interaction would run (slenderness above 0.2), such a
+// member is not acceptable but not checked, unless a step fails. Members of 3 m:
+// UPN 200: Ncr,z = pi^2 E Iz / L^2 = 340.810 kN, lambda_z = 1.49007, curve c:
+//   chi_z = 0.31778, Nb = 240.461 kN; Mpl,y = 228 * 0.235 = 53.58, Mb = 27.8 kNm.
+// T 100: Ncr,z = 213.361, lambda_z = 1.51323, chi_z = 0.31029, Nb = 151.595.
+// L 100x10: Ncr = 414.508, lambda = 1.03787, curve b: chi = 0.57319, Nb = 255.928.
+// At 0.3 m the channel has lambda_z = 0.149: no buckling, as before.
+TEST(BucklingWithBending, NotCoveredForChannelsTeesAndAngles) {
+    struct Case {
+        const char* what;
+        TProfiel (*section)();
+        double length, n, mz, my;
+        const char* line; // the line of step 13, none when nullptr
+        const char* global;
+    };
+    const char* channel = "Buckling resistance with bending of channel sections: not covered by "
+                          "this check";
+    const char* tee = "Buckling resistance with bending of tee sections: not covered by this check";
+    const char* angle =
+        "Buckling resistance with bending of angle sections: not covered by this check";
+    const Case cases[] = {
+        {"channel, major moment", Upn200, 3, -50, 5, 0, channel, "UPN 200 is not checked"},
+        {"channel, minor moment", Upn200, 3, -50, 0, 1, channel, "UPN 200 is not checked"},
+        {"tee", Tee100, 3, -30, 1, 0, tee, "T 100 is not checked"},
+        {"angle", Angle100x10, 3, -30, 1, 0, angle, "L 100x10 is not checked"},
+        // A step that fails gives its verdict, whatever the check left out.
+        {"channel beyond its buckling resistance", Upn200, 3, -250, 5, 0, channel,
+         "UPN 200 is NOT acceptable"},
+        {"channel without moment", Upn200, 3, -50, 0, 0, nullptr, "UPN 200 is acceptable"},
+        {"channel in tension", Upn200, 3, 50, 5, 0, nullptr, "UPN 200 is acceptable"},
+        {"tee without moment", Tee100, 3, -30, 0, 0, nullptr, "T 100 is acceptable"},
+        {"tee without moment beyond Nb", Tee100, 3, -152, 0, 0, nullptr, "T 100 is NOT acceptable"},
+        {"tee in tension", Tee100, 3, 30, 1, 0, nullptr, "T 100 is acceptable"},
+        {"short channel", Upn200, 0.3, -50, 5, 0, nullptr, "UPN 200 is acceptable"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TBeamColumn c(k.section(), k.length, 1);
+        c.member.MaxRecord.N = k.n;
+        if (k.mz != 0)
+            c.UniformMoment(k.mz);
+        c.member.MaxRecord.My = k.my;
+        const TCheckResult r = c.Run();
+        const std::string global = std::string("Global result: ") + k.global;
+        EXPECT_EQ(global, c.lines.back());
+        const bool pass = global.find(" is acceptable") != std::string::npos;
+        const bool notChecked = global.find(" is not checked") != std::string::npos;
+        EXPECT_EQ(pass, r.Ok);
+        EXPECT_EQ(!notChecked, r.Checked);
+        if (notChecked) {
+            EXPECT_EQ(0u, r.Reason.find("buckling with bending of ")) << r.Reason;
+        }
+        EXPECT_EQ(pass, CheckMember(c.member, c.section, c.material, c.structure, 1));
+        if (k.line) {
+            EXPECT_NE(c.lines.end(), std::find(c.lines.begin(), c.lines.end(), k.line));
+        } else {
+            for (const std::string& line : c.lines)
+                EXPECT_EQ(std::string::npos, line.find("not covered by this check")) << line;
+        }
+        EXPECT_EQ(-1, c.Interaction());
+    }
+}
+
+// A channel whose web is also too slender for shear (web 2.5 mm: 188.5 / 2.5 =
+// 75.4 above 60) is not checked for both reasons.
+TEST(BucklingWithBending, EveryUncoveredStepIsNamed) {
+    TProfiel s = Upn200();
+    s.Tw = 2.5;
+    TBeamColumn c(s, 3, 1);
+    c.member.MaxRecord.N = -50;
+    c.member.MaxRecord.Ty = 10;
+    c.UniformMoment(5);
+    const TCheckResult r = c.Run();
+    EXPECT_FALSE(r.Ok);
+    EXPECT_FALSE(r.Checked);
+    EXPECT_EQ("shear buckling of the web is not covered. buckling with bending of channel "
+              "sections is not covered.",
+              r.Reason);
+    EXPECT_EQ("Global result: UPN 200 is not checked", c.lines.back());
 }
 
 } // namespace
