@@ -181,6 +181,8 @@ const char* UncoveredBucklingShape(char shape) {
         return "angle";
     case 'T':
         return "tee";
+    case 'F':
+        return "solid";
     default:
         return nullptr;
     }

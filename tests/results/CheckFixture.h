@@ -208,6 +208,28 @@ inline TProfiel Angle100x10() {
     return s;
 }
 
+// A solid square bar 60 x 60: A = 36, I = 60^4 / 12 = 108, W = 36,
+// Sx (half the plastic modulus) = 60^3 / 8 / 1000 = 27, It = 0.1406 60^4 = 182.2.
+inline TProfiel SolidBar60() {
+    TProfiel s;
+    s.Name = "FL 60x60";
+    s.Ax = 36;
+    s.It = 182.2;
+    s.Ix = s.Iy = 108;
+    s.Ex = s.Ey = 30;
+    s.Et = 40.6;
+    s.M = 28.3;
+    s.Wx = s.Wy = 36;
+    s.Sx = 27;
+    s.H = s.B = 60;
+    s.Tw = s.Tf = 60;
+    s.R = 0;
+    s.Shape = "F";
+    s.Fabric = "R";
+    Derive(s);
+    return s;
+}
+
 inline TMateriaal Steel(double fy = 235, const char* name = "S235") {
     TMateriaal m;
     m.Name = name;

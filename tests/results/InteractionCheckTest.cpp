@@ -227,7 +227,7 @@ namespace {
 // T 100: Ncr,z = 213.361, lambda_z = 1.51323, chi_z = 0.31029, Nb = 151.595.
 // L 100x10: Ncr = 414.508, lambda = 1.03787, curve b: chi = 0.57319, Nb = 255.928.
 // At 0.3 m the channel has lambda_z = 0.149: no buckling, as before.
-TEST(BucklingWithBending, NotCoveredForChannelsTeesAndAngles) {
+TEST(BucklingWithBending, NotCoveredForChannelsTeesAnglesAndSolidBars) {
     struct Case {
         const char* what;
         TProfiel (*section)();
@@ -240,6 +240,8 @@ TEST(BucklingWithBending, NotCoveredForChannelsTeesAndAngles) {
     const char* tee = "Buckling resistance with bending of tee sections: not covered by this check";
     const char* angle =
         "Buckling resistance with bending of angle sections: not covered by this check";
+    const char* solid =
+        "Buckling resistance with bending of solid sections: not covered by this check";
     const Case cases[] = {
         {"channel, major moment", Upn200, 3, -50, 5, 0, channel, "UPN 200 is not checked"},
         {"channel, minor moment", Upn200, 3, -50, 0, 1, channel, "UPN 200 is not checked"},
@@ -254,6 +256,11 @@ TEST(BucklingWithBending, NotCoveredForChannelsTeesAndAngles) {
         {"tee without moment beyond Nb", Tee100, 3, -152, 0, 0, nullptr, "T 100 is NOT acceptable"},
         {"tee in tension", Tee100, 3, 30, 1, 0, nullptr, "T 100 is acceptable"},
         {"short channel", Upn200, 0.3, -50, 5, 0, nullptr, "UPN 200 is acceptable"},
+        // 60 x 60 bar of 3 m: i = 17.32 mm, lambda = 1.844, curve c: chi = 0.2225,
+        // Nb = 0.2225 * 36 * 23.5 = 188 kN; 1 kNm is far below its 12.7 kNm.
+        {"solid bar", SolidBar60, 3, -30, 1, 0, solid, "FL 60x60 is not checked"},
+        {"solid bar without moment", SolidBar60, 3, -30, 0, 0, nullptr,
+         "FL 60x60 is acceptable"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
