@@ -136,7 +136,7 @@ TEST_F(PrinterTest, AFileThatCannotBeWrittenIsNamedAndNothingCountsAsPrinted) {
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
-TEST_F(PrinterTest, WithoutAPrinterThePrintSaysSo) {
+TEST_F(PrinterTest, WithoutAPrinterThePrintSaysSoAndTheNextPrintToAFileIsWritten) {
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         GTEST_SKIP() << "this machine has a printer";
     // The dialog confirmed without choosing a file: the printer of a fresh session.
@@ -146,6 +146,11 @@ TEST_F(PrinterTest, WithoutAPrinterThePrintSaysSo) {
     EXPECT_EQ(dialogs.Texts("error"),
               std::vector<std::string>{"Nothing was printed: there is no printer. Choose "
                                        "printing to a PDF file in the print dialog."});
+    // The failed job leaves nothing behind: a file chosen next is written.
+    ChooseFile("after.pdf");
+    EXPECT_TRUE(PrintLines({"text"}));
+    EXPECT_EQ(PdfPages(File("after.pdf")), 1);
+    EXPECT_EQ(dialogs.Texts("error").size(), 1u);
 }
 
 TEST_F(PrinterTest, APrintWithoutADialogAsksWhenTheChoiceIsAFileOrThereIsNoPrinter) {
