@@ -9,10 +9,19 @@ set -uo pipefail
 
 program=$(realpath "$1")
 source_dir=$(realpath "$2")
-step_timeout=20
+# Seconds a step may take; the machine may be busy with other tests.
+step_timeout=30
 
 fail() {
     echo "FAIL: $*" >&2
+    [ -s "${work:-}/program.log" ] && sed 's/^/program: /' "$work/program.log" >&2
+    if [ -n "${program_pid:-}" ] && [ -n "${DISPLAY:-}" ]; then
+        echo "the program's windows:" >&2
+        for w in $(xdotool search --pid "$program_pid" 2>/dev/null); do
+            echo "  $w \"$(xdotool getwindowname "$w" 2>/dev/null)\"" >&2
+        done
+        grep -E '^State' "/proc/$program_pid/status" >&2 2>/dev/null
+    fi
     if [ -n "${DISPLAY:-}" ] && command -v xwd >/dev/null && [ -n "${work:-}" ]; then
         xwd -root -silent >"$work/screen.xwd" 2>/dev/null &&
             echo "screen at failure: $work/screen.xwd" >&2 && keep=1
@@ -42,19 +51,36 @@ cp "$source_dir/data/Kavelorn.lbr" "$source_dir/tests/data/engineer_portal.kvl" 
     fail "cannot copy the library and the structure file"
 mkdir -m 700 "$work/runtime"
 
-# A display number of Xvfb's own choosing, so that tests in parallel do not meet.
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# A display number of Xvfb's own choosing, so that tests in parallel do not meet;
+# without -noreset the server resets when its last client leaves, and a client
+# connecting just then is refused.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 display=""
 for _ in $(seq 100); do
-    read -r -t 0.1 display <&3 && break
+    # The number is whole once its line has ended.
+    [ "$(tail -c 1 "$work/display" 2>/dev/null)" = "" ] && [ -s "$work/display" ] &&
+        display=$(head -n 1 "$work/display") && break
+    sleep 0.1
 done
 [ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$display"
+for _ in $(seq 100); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdotool getdisplaygeometry >/dev/null 2>&1 || fail "no X display at $DISPLAY"
 
 openbox --sm-disable >"$work/wm.log" 2>&1 &
 pids+=($!)
+# A window mapped while the window manager is still starting may never show:
+# wait until it keeps the desktop number, which it does once it is running.
+for _ in $(seq $((step_timeout * 10))); do
+    xdotool get_desktop >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdotool get_desktop >/dev/null 2>&1 || fail "openbox did not start: $(cat "$work/wm.log")"
 
 cd "$work" || fail "no working folder"
 # Qt's own widget dialogs, on X; the home folder is the scratch folder.
@@ -65,10 +91,17 @@ program_pid=$!
 
 # Sets $id to the window whose whole name is $1, waiting for it to show.
 window() {
-    id=$(timeout "$step_timeout" xdotool search --all --sync --onlyvisible --pid "$program_pid" \
-        --name "^$1\$" 2>/dev/null | head -n 1)
-    [ -n "$id" ] || fail "no window \"$1\" after ${step_timeout}s"
+    id=""
+    for _ in $(seq $((step_timeout * 10))); do
+        alive || fail "the program ended before the window \"$1\" showed: $(tail -n 5 "$work/program.log")"
+        id=$(xdotool search --all --onlyvisible --pid "$program_pid" --name "^$1\$" 2>>"$work/xdotool.log" |
+            head -n 1)
+        [ -n "$id" ] && return 0
+        sleep 0.1
+    done
+    fail "no window \"$1\" after ${step_timeout}s"
 }
+alive() { kill -0 "$program_pid" 2>/dev/null; }
 # Waits until the window manager has given window $1 the focus.
 focus() {
     for _ in $(seq 100); do
@@ -84,26 +117,33 @@ keys() {
         sleep 0.2
     done
 }
-# Types $2 into the file name of the file dialog named $1 and accepts it.
-answer_file_dialog() {
+# Answers the dialog named $1: the keys $2 put the focus on its name field
+# (empty: it has it), then $3 is typed there and Return accepts it. A dialog
+# takes a moment after its window shows before it takes keys, longer on a busy
+# machine: when it is still open after a while, the same is typed again.
+answer() {
     window "$1"
-    focus "$id"
-    settle
-    keys ctrl+a
-    xdotool type --delay 5 "$2"
-    keys Return
-    closed "$1" "$id"
+    local dialog=$id
+    for attempt in 1 2 3; do
+        focus "$dialog"
+        sleep "$attempt"
+        [ -n "$2" ] && keys $2
+        keys ctrl+a
+        xdotool type --delay 5 "$3"
+        keys Return
+        gone "$1" "$dialog" $((step_timeout / 3)) && return 0
+        echo "the dialog \"$1\" is still open: typing again" >&2
+    done
+    fail "the dialog \"$1\" did not close"
 }
-# A dialog takes a moment after its window shows before it takes keys.
-settle() { sleep 1; }
-# Waits until the window $2 (named $1) is gone.
-closed() {
-    for _ in $(seq $((step_timeout * 10))); do
+# True when the window $2 (named $1) is gone within $3 seconds.
+gone() {
+    for _ in $(seq $(($3 * 10))); do
         xdotool search --all --onlyvisible --pid "$program_pid" --name "^$1\$" 2>/dev/null |
             grep -qx "$2" || return 0
         sleep 0.1
     done
-    fail "the dialog \"$1\" did not close"
+    return 1
 }
 wait_for() { # description, then a command that succeeds when done
     local what=$1
@@ -122,7 +162,7 @@ focus "$main"
 
 # Open the structure file (F3) by typing its path in the file dialog.
 keys F3
-answer_file_dialog "Open" "$work/engineer_portal.kvl"
+answer "Open" "" "$work/engineer_portal.kvl"
 wait_for "the file was not opened: the caption is \"$(xdotool getwindowname "$main")\"" \
     named "Kavelorn for Windows v2.04 - $work/engineer_portal.kvl"
 
@@ -138,13 +178,7 @@ echo "result window: Joint Displacements ($id)"
 # Answers the print dialog with the PDF file $1 (typed into "Output file",
 # Alt+F), and checks that the file is there with pages.
 print_to() {
-    window "Print"
-    focus "$id"
-    settle
-    keys alt+f ctrl+a
-    xdotool type --delay 5 "$1"
-    keys Return
-    closed "Print" "$id"
+    answer "Print" alt+f "$1"
     wait_for "printing wrote no file $1" test -s "$1"
     wait_for "$1 is no PDF with pages: $(pdfinfo "$1" 2>&1 | head -n 3)" \
         bash -c "pdfinfo '$1' 2>/dev/null | grep -Eq '^Pages: +[1-9]'"
@@ -167,7 +201,7 @@ done
 # File > DXF-Files > Export DXF.
 focus "$main"
 keys alt+f d e
-answer_file_dialog "Save As" "$work/portal.dxf"
+answer "Save As" "" "$work/portal.dxf"
 wait_for "no DXF file was written" test -s "$work/portal.dxf"
 
 # Read the DXF back: three LINE entities, the members of the portal 6 x 4 m.
@@ -201,5 +235,5 @@ if got != want:
 print("DXF read back: %d members" % len(got))
 PY
 
-kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(tail -n 5 "$work/program.log")"
+alive || fail "the program ended: $(tail -n 5 "$work/program.log")"
 echo "PASS"
