@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The program on a real X display, driven with real key and mouse events as a
 # user drives it: open a structure file, calculate, open a result window, print
-# the structure data to a PDF file, export DXF, and read both files back.
-# Runs the built program under Xvfb with the openbox window manager.
+# the window (tool bar), the structure data twice and the drawing to PDF files,
+# export DXF, and read the files back.
+# Runs the built program under Xvfb with the openbox window manager; fails
+# when a print writes nothing.
 #
 #   real_display.sh <kavelorn program> <source folder>
 set -uo pipefail
@@ -29,7 +31,7 @@ fail() {
     exit 1
 }
 
-for tool in Xvfb openbox xdotool pdfinfo python3; do
+for tool in Xvfb openbox xdotool pdfinfo pdftotext python3; do
     command -v "$tool" >/dev/null ||
         fail "$tool is missing: run scripts/install-deps.sh (it installs the real-display test's packages)"
 done
@@ -191,12 +193,21 @@ focus "$main"
 xdotool mousemove --window "$main" 529 38 click 1
 print_to "$work/window.pdf"
 
-# Print > Structure Data, and again: every print writes its file.
+# Print > Structure Data, and again: every print writes its file. The report
+# holds the results: the structure was calculated.
 for name in structure.pdf structure2.pdf; do
     focus "$main"
     keys alt+p s
     print_to "$work/$name"
+    pdftotext "$work/$name" - | grep -q "Reaction Forces" ||
+        fail "$name holds no results: $(pdftotext "$work/$name" - | head -n 5)"
 done
+
+# Print > Drawing: lines and text on the page, no bitmap of the window.
+focus "$main"
+keys alt+p d
+print_to "$work/drawing.pdf"
+! grep -aq "/Subtype /Image" "$work/drawing.pdf" || fail "the drawing was printed as a bitmap"
 
 # File > DXF-Files > Export DXF.
 focus "$main"
