@@ -130,9 +130,8 @@ TEST_F(PrinterTest, AFileThatCannotBeWrittenIsNamedAndNothingCountsAsPrinted) {
     int copies = 0;
     ASSERT_TRUE(AskPrint(copies));
     EXPECT_FALSE(PrintLines({"text"}));
-    EXPECT_EQ(dialogs.Texts("error"),
-              std::vector<std::string>{"Nothing was printed: the file " + file +
-                                       " cannot be written."});
+    EXPECT_EQ(dialogs.Texts("error"), std::vector<std::string>{"Nothing was printed: the file " +
+                                                               file + " cannot be written."});
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 

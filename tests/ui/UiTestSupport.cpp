@@ -19,7 +19,6 @@ QApplication& TestApplication() {
     return *app;
 }
 
-
 TRecordingDialogs::TRecordingDialogs() {
     SetDialogs(this);
     ResetPrinterChoice();

@@ -23,7 +23,7 @@ public:
         std::string Kind; // "info", "yesno", "error", "open", "save", "color", "print",
                           // "printersetup", "help", "beep"
         std::string Text; // message text, the filter of a file dialog, the print
-                      // dialog's file
+                          // dialog's file
         TFileDialogSettings File;
         int32_t Context = 0;
         int32_t HelpContextWhileAsked = 0; // HelpContextId when the dialog was shown

@@ -93,9 +93,8 @@ void TFormKavelorn::PrintDrawingClick() {
     if (!AskPrint(copies))
         return;
     const int32_t windowWidth = Surface()->width();
-    PrintCopies(copies, true, [windowWidth](TPrintPages& pages) {
-        PaintDrawingPage(pages, windowWidth);
-    });
+    PrintCopies(copies, true,
+                [windowWidth](TPrintPages& pages) { PaintDrawingPage(pages, windowWidth); });
 }
 
 void TFormKavelorn::ToolButtonPrintClick() {
