@@ -48,6 +48,8 @@ cleanup() {
     if [ "$keep" = 0 ]; then rm -rf "$work"; else echo "kept $work" >&2; fi
 }
 trap cleanup EXIT
+# A timeout of ctest ends the test with a signal: clean up then too.
+trap "exit 1" TERM INT HUP
 
 cp "$source_dir/data/Kavelorn.lbr" "$source_dir/tests/data/engineer_portal.kvl" "$work/" ||
     fail "cannot copy the library and the structure file"
