@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The program on a real X display, driven with real key and mouse events as a
 # user drives it: open a structure file, calculate, open a result window, print
-# the window (tool bar), the structure data twice and the drawing to PDF files,
-# export DXF, and read the files back.
+# the detailed design, the window (tool bar), the structure data twice and the
+# drawing to PDF files, export DXF, and read the files back.
 # Runs the built program under Xvfb with the openbox window manager; fails
 # when a print writes nothing.
 #
@@ -188,6 +188,19 @@ print_to() {
         bash -c "pdfinfo '$1' 2>/dev/null | grep -Eq '^Pages: +[1-9]'"
     echo "printed $(basename "$1"): $(pdfinfo "$1" | sed -n 's/^Pages: *//p') pages"
 }
+
+# Results > Detailed Design and its Print button (400 by 499 pixels into the
+# window): the justification, its long lines wrapped on the page.
+focus "$main"
+keys alt+r d
+window "Detailed Design"
+design=$id
+focus "$design"
+sleep 1
+xdotool mousemove --window "$design" 400 499 click 1
+print_to "$work/design.pdf"
+pdftotext "$work/design.pdf" - | tr -s ' \n' ' ' | grep -q "section modulus: acceptable" ||
+    fail "design.pdf lacks the end of a long line: $(pdftotext "$work/design.pdf" - | head -n 8)"
 
 # The tool bar's Print button (the printer icon, 529 by 38 pixels into the
 # window): without a printer it asks for the file in the print dialog.
