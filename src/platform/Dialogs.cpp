@@ -4,16 +4,12 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
-#include <QImage>
 #include <QMessageBox>
 #include <QPageSetupDialog>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 
 #include "platform/Ansi.h"
-#include "platform/Printer.h"
 
 namespace {
 TQtDialogs qtDialogs;
@@ -53,59 +49,6 @@ QString AskFile(bool save, const TFileDialogSettings& settings, QString& folder)
     return dialog.selectedFiles().first();
 }
 
-QFont FixedPitchFont() {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setStyleHint(QFont::Monospace);
-    font.setFixedPitch(true);
-    font.setPointSize(9);
-    return font;
-}
-
-class TQtTextPrinter final : public TTextPrinter {
-public:
-    TQtTextPrinter() : painter_(&Printer()) {
-        painter_.setFont(FixedPitchFont());
-        lineHeight_ = painter_.fontMetrics().lineSpacing();
-        page_ = painter_.viewport().height();
-    }
-    ~TQtTextPrinter() override { Close(); }
-
-    void WriteLine(const std::string& line) override {
-        if (!painter_.isActive())
-            return;
-        std::string text = line;
-        // A form feed starts a new page, as the report asks for.
-        for (std::size_t ff; (ff = text.find('\f')) != std::string::npos;) {
-            Put(text.substr(0, ff));
-            NewPage();
-            text.erase(0, ff + 1);
-            if (text.empty())
-                return;
-        }
-        Put(text);
-    }
-    void Close() override {
-        if (painter_.isActive())
-            painter_.end();
-    }
-
-private:
-    void Put(const std::string& text) {
-        if (y_ + lineHeight_ > page_)
-            NewPage();
-        painter_.drawText(0, y_ + painter_.fontMetrics().ascent(), FromAnsi(text));
-        y_ += lineHeight_;
-    }
-    void NewPage() {
-        Printer().newPage();
-        y_ = 0;
-    }
-
-    QPainter painter_;
-    int lineHeight_ = 12;
-    int page_ = 1000;
-    int y_ = 0;
-};
 } // namespace
 
 void SetDialogs(TDialogs* dialogs) {
@@ -128,11 +71,6 @@ QWidget* DialogParent() {
 }
 void SetHelpViewer(std::function<void(int32_t)> viewer) {
     helpViewer = std::move(viewer);
-}
-
-QPrinter& Printer() {
-    static QPrinter printer(QPrinter::HighResolution);
-    return printer;
 }
 
 std::string QtFilter(const std::string& filter) {
@@ -214,43 +152,17 @@ bool TQtDialogs::ChooseColor(TColor& color) {
     return true;
 }
 
-bool TQtDialogs::Print(int& copies) {
-    QPrinter& printer = Printer();
-    printer.setCopyCount(1);
+bool TQtDialogs::Print(QPrinter& printer, int& copies) {
     QPrintDialog dialog(&printer, DialogParent());
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    // Each copy is a job of its own, so the printer itself prints one.
     copies = printer.copyCount();
-    printer.setCopyCount(1);
     return true;
 }
 
-bool TQtDialogs::PrinterSetup() {
-    QPageSetupDialog dialog(&Printer(), DialogParent());
+bool TQtDialogs::PrinterSetup(QPrinter& printer) {
+    QPageSetupDialog dialog(&printer, DialogParent());
     return dialog.exec() == QDialog::Accepted;
-}
-
-void TQtDialogs::PrintImage(const QImage& image, bool landscape) {
-    QPrinter& printer = Printer();
-    const auto orientation = printer.pageLayout().orientation();
-    if (landscape)
-        printer.setPageOrientation(QPageLayout::Landscape);
-    {
-        QPainter painter(&printer);
-        if (painter.isActive() && !image.isNull()) {
-            // Keep the proportions of the window on the printer's resolution.
-            const QRect page = painter.viewport();
-            QSize size = image.size();
-            size.scale(page.size(), Qt::KeepAspectRatio);
-            painter.drawImage(QRect(QPoint(0, 0), size), image);
-        }
-    }
-    printer.setPageOrientation(orientation);
-}
-
-std::unique_ptr<TTextPrinter> TQtDialogs::OpenTextPrinter() {
-    return std::make_unique<TQtTextPrinter>();
 }
 
 void TQtDialogs::Help(int32_t context) {

@@ -14,7 +14,7 @@
 
 #include "model/Kern.h"
 
-class QImage;
+class QPrinter;
 class QWidget;
 
 // What a file dialog is set to before it is shown.
@@ -22,15 +22,6 @@ struct TFileDialogSettings {
     std::string DefaultExt; // without the dot; added to a typed name that has none
     std::string Filter;     // "description|pattern", several pairs allowed
     std::string FileName;   // proposed name, may be empty
-};
-
-// A text channel to the printer: one print job from Open to Close, in a
-// fixed-pitch font. Close ends the job, also after an error.
-class TTextPrinter {
-public:
-    virtual ~TTextPrinter() = default;
-    virtual void WriteLine(const std::string& line) = 0;
-    virtual void Close() = 0;
 };
 
 class TDialogs {
@@ -45,14 +36,11 @@ public:
     virtual bool OpenFile(const TFileDialogSettings& settings, std::string& chosen) = 0;
     virtual bool SaveFile(const TFileDialogSettings& settings, std::string& chosen) = 0;
     virtual bool ChooseColor(TColor& color) = 0;
-    // True when confirmed; copies as asked in the dialog.
-    virtual bool Print(int& copies) = 0;
-    virtual bool PrinterSetup() = 0;
-
-    // One print job with the image on the current printer; landscape and
-    // proportional as the print-drawing command asks, else as the printer is set.
-    virtual void PrintImage(const QImage& image, bool landscape) = 0;
-    virtual std::unique_ptr<TTextPrinter> OpenTextPrinter() = 0;
+    // The print dialog sets up `printer` (a printer, or a PDF file) as the user
+    // chooses; true when confirmed, with the copies asked for. The printing
+    // itself is done by platform/Printer on printers set up like this one.
+    virtual bool Print(QPrinter& printer, int& copies) = 0;
+    virtual bool PrinterSetup(QPrinter& printer) = 0;
 
     virtual void Help(int32_t context) = 0;
     virtual void Beep() = 0;
@@ -95,10 +83,8 @@ public:
     bool OpenFile(const TFileDialogSettings& settings, std::string& chosen) override;
     bool SaveFile(const TFileDialogSettings& settings, std::string& chosen) override;
     bool ChooseColor(TColor& color) override;
-    bool Print(int& copies) override;
-    bool PrinterSetup() override;
-    void PrintImage(const QImage& image, bool landscape) override;
-    std::unique_ptr<TTextPrinter> OpenTextPrinter() override;
+    bool Print(QPrinter& printer, int& copies) override;
+    bool PrinterSetup(QPrinter& printer) override;
     void Help(int32_t context) override;
     void Beep() override;
 };

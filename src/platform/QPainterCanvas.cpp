@@ -7,6 +7,7 @@
 #include <QPolygon>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -63,9 +64,16 @@ void TQPainterCanvas::Setup() {
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
+void TQPainterCanvas::SetDeviceScale(double dotsPerPixel) {
+    dotsPerPixel_ = dotsPerPixel > 0 ? dotsPerPixel : 1.0;
+}
+
 void TQPainterCanvas::UsePen() {
     QPen pen(ToQColor(Pen.Color));
-    pen.setWidth(Pen.Width <= 1 ? 0 : Pen.Width); // 0: the cosmetic one-pixel pen
+    if (dotsPerPixel_ != 1.0)
+        pen.setWidth(std::max(Pen.Width, 1)); // one device dot would be too fine on paper
+    else
+        pen.setWidth(Pen.Width <= 1 ? 0 : Pen.Width); // 0: the cosmetic one-pixel pen
     pen.setStyle(ToQt(Pen.Style));
     pen.setCapStyle(Qt::FlatCap);
     painter_.setPen(pen);
@@ -88,7 +96,12 @@ void TQPainterCanvas::UseFont() {
         font.setStyleHint(QFont::TypeWriter);
     else
         font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(Font.Size > 0 ? Font.Size : 8);
+    const int points = Font.Size > 0 ? Font.Size : 8;
+    // The painter's scale would enlarge the text as well; the font takes it back.
+    if (dotsPerPixel_ != 1.0)
+        font.setPointSizeF(points / dotsPerPixel_);
+    else
+        font.setPointSize(points);
     font.setBold(Font.Bold);
     painter_.setFont(font);
 }
@@ -171,5 +184,5 @@ void TQPainterCanvas::DrawFocusRect(const TRect& rect) {
 
 void TQPainterCanvas::DrawSupportSymbol(int32_t id, int32_t left, int32_t top) {
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    PaintSupportSymbol(painter_, id, left, top);
+    PaintSupportSymbol(painter_, id, left, top, dotsPerPixel_ != 1.0 ? 1.0 : 0.0);
 }

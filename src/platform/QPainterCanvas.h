@@ -20,6 +20,12 @@ public:
     // active for the canvas's lifetime.
     explicit TQPainterCanvas(QPaintDevice& device);
 
+    // On a printer the painter is scaled so that one drawing pixel is a 96th of
+    // an inch, as on the screen: the symbols and label offsets keep their size
+    // against the text. `dotsPerPixel` is the device dots of one drawing pixel;
+    // fonts keep their point size and lines are one drawing pixel wide.
+    void SetDeviceScale(double dotsPerPixel);
+
     void Polyline(const std::vector<TPoint>& points) override;
     void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
     void Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
@@ -36,6 +42,7 @@ protected:
 private:
     std::optional<QPainter> ownPainter_;
     QPainter& painter_;
+    double dotsPerPixel_ = 1.0;
 
     void Setup();
 
@@ -44,5 +51,7 @@ private:
     void UseFont();
 };
 
-// The support picture `id` drawn in black into the 32 x 32 box at (left, top).
-void PaintSupportSymbol(QPainter& painter, int32_t id, int32_t left, int32_t top);
+// The support picture `id` drawn in black into the 32 x 32 box at (left, top),
+// with lines `lineWidth` wide (0: one device pixel).
+void PaintSupportSymbol(QPainter& painter, int32_t id, int32_t left, int32_t top,
+                        double lineWidth = 0);

@@ -120,7 +120,8 @@ bool DrawnLeftOfJoint(int32_t id) {
 
 } // namespace
 
-void PaintSupportSymbol(QPainter& painter, int32_t id, int32_t left, int32_t top) {
+void PaintSupportSymbol(QPainter& painter, int32_t id, int32_t left, int32_t top,
+                        double lineWidth) {
     const bool turned = DrawnLeftOfJoint(id);
     // (u, v) below the joint becomes (31 - v, u) beside it.
     const auto place = [&](QPoint p) {
@@ -129,7 +130,7 @@ void PaintSupportSymbol(QPainter& painter, int32_t id, int32_t left, int32_t top
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(Qt::black);
-    pen.setWidth(0);
+    pen.setWidthF(lineWidth);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     for (const TShape& shape : Art(id)) {

@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinterInfo>
 
 #include "CommandFixture.h"
+#include "PrintTestSupport.h"
 #include "model/NumberText.h"
 #include "platform/Ansi.h"
 #include "results/CheckFixture.h"
@@ -268,17 +270,28 @@ TEST_F(EuroCodeTest, UpDownStepsThroughTheMembersAndStopsAtTheEnds) {
     EXPECT_EQ(Text(form().EditJ1), "1");
 }
 
-TEST_F(EuroCodeTest, PrintWritesBannerFileNameAndTheMemo) {
+TEST_F(EuroCodeTest, PrintWritesBannerFileNameAndTheMemoEveryTime) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
     Open();
-    dialogs.Calls.clear();
-    form().ButtonPrintClick();
-    EXPECT_EQ(dialogs.Kinds(), std::vector<std::string>{"textprinter"});
-    std::vector<std::string> expected = {"Kavelorn for Windows v2.04", "beam.kvl"};
     const std::vector<std::string> memo = form().MemoLines();
     ASSERT_GT(memo.size(), 5u);
-    expected.insert(expected.end(), memo.begin(), memo.end());
-    expected.push_back("");
-    EXPECT_EQ(dialogs.PrintedLines, expected);
+    for (const char* name : {"design1.pdf", "design2.pdf"}) {
+        SCOPED_TRACE(name);
+        dialogs.Calls.clear();
+        dialogs.PrintFiles.push_back(Absolute(name));
+        form().ButtonPrintClick();
+        // No printer is chosen: the dialog asks where to, also the second time.
+        EXPECT_EQ(dialogs.Kinds(), std::vector<std::string>{"print"});
+        EXPECT_GE(PdfPages(Absolute(name)), 1);
+        const auto text = PdfText(Absolute(name));
+        if (!text)
+            continue;
+        EXPECT_EQ(text->rfind("Kavelorn for Windows v2.04", 0), 0u);
+        EXPECT_NE(text->find("beam.kvl"), std::string::npos);
+        EXPECT_NE(Squeezed(*text).find(Squeezed(memo.front())), std::string::npos);
+    }
+    EXPECT_EQ(dialogs.Calls[0].Text, Absolute("design1.pdf"));
 }
 
 TEST_F(EuroCodeTest, ImperialUnitsInCaptionsFieldsAndLines) {

@@ -1,114 +1,142 @@
-// The Print menu: the report to the printer, one job per copy, and the
-// drawing on white without the tool bar; the tool button prints the window
-// as it stands.
+// The Print menu and the tool button, printed to PDF files through the print
+// dialog the test answers: each command prints every time it is used in a
+// session, the report with one copy after another, the drawing as lines and
+// text fitted to a landscape page.
+#include <QPrinterInfo>
 #include <QToolBar>
-#include <algorithm>
 
 #include "CommandFixture.h"
+#include "PrintTestSupport.h"
+#include "platform/Printer.h"
 
 namespace {
 
-using PrintCommands = CommandTest;
+class PrintCommands : public CommandTest {
+protected:
+    // Prints with `command`, the dialog choosing the PDF file `name`.
+    std::string PrintTo(const char* command, const std::string& name) {
+        const std::string file = Absolute(name);
+        dialogs.PrintFiles.push_back(file);
+        EXPECT_TRUE(window->Run(command));
+        return file;
+    }
+    static bool NoPrinter() { return QPrinterInfo::availablePrinterNames().isEmpty(); }
+};
 
-int Count(const std::vector<std::string>& lines, const std::string& line) {
-    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
-
-TEST_F(PrintCommands, StructureDataPrintsOneWholeReportPerCopyEachAsItsOwnJob) {
+TEST_F(PrintCommands, StructureDataIsPrintedEveryTimeWithTheResultsOnlyWhenCalculated) {
     TStructuur& s = Structure();
     Triangle(s);
     s.FileName = "hall.kvl";
     s.HeaderLines = {"Header line of the text file"};
-    dialogs.PrintCopies = 2;
-    ASSERT_TRUE(window->Run("PrintStructuralDataClick"));
-    EXPECT_EQ(dialogs.Kinds(), (std::vector<std::string>{"print", "textprinter", "textprinter"}));
-    ASSERT_EQ(dialogs.PrintedJobs.size(), 2u);
-    const std::vector<std::string>& lines = dialogs.PrintedLines;
-    const std::size_t half = dialogs.PrintedJobs[0];
-    ASSERT_EQ(dialogs.PrintedJobs[1], 2 * half);
-    EXPECT_TRUE(std::equal(lines.begin(), lines.begin() + static_cast<long>(half),
-                           lines.begin() + static_cast<long>(half)));
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
-              (std::vector<std::string>{"Kavelorn for Windows v2.04", "", "hall.kvl", ""}));
-    EXPECT_EQ(Count(lines, "Member Data"), 2);
-    EXPECT_EQ(Count(lines, "Material List"), 2);
-    // No header lines on paper, and no results before a calculation.
-    EXPECT_EQ(Count(lines, "Header line of the text file"), 0);
-    EXPECT_EQ(Count(lines, "Reaction Forces [kN] and Moments [kNm]"), 0);
-
+    const std::string first = PrintTo("PrintStructuralDataClick", "first.pdf");
+    EXPECT_GE(PdfPages(first), 1);
     ASSERT_TRUE(window->Run("CalculateClick"));
-    dialogs.PrintedLines.clear();
-    dialogs.PrintedJobs.clear();
-    dialogs.PrintCopies = 1;
-    ASSERT_TRUE(window->Run("PrintStructuralDataClick"));
-    EXPECT_EQ(dialogs.PrintedJobs.size(), 1u);
-    EXPECT_EQ(Count(dialogs.PrintedLines, "Reaction Forces [kN] and Moments [kNm]"), 1);
-    EXPECT_GT(dialogs.PrintedLines.size(), half);
+    const std::string second = PrintTo("PrintStructuralDataClick", "second.pdf");
+    EXPECT_GE(PdfPages(second), PdfPages(first));
+    EXPECT_EQ(dialogs.Texts("error"), std::vector<std::string>{});
+
+    const auto before = PdfText(first);
+    const auto after = PdfText(second);
+    if (!before || !after)
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_EQ(before->rfind("Kavelorn for Windows v2.04", 0), 0u);
+    EXPECT_EQ(Occurrences(*before, "hall.kvl"), 1);
+    EXPECT_EQ(Occurrences(*before, "Member Data"), 1);
+    // No header lines on paper, and no results before a calculation.
+    EXPECT_EQ(Occurrences(*before, "Header line of the text file"), 0);
+    EXPECT_EQ(Occurrences(*before, "Reaction Forces [kN] and Moments [kNm]"), 0);
+    EXPECT_EQ(Occurrences(*after, "Reaction Forces [kN] and Moments [kNm]"), 1);
 }
 
-TEST_F(PrintCommands, StructureDataPrintsNothingWithoutConfirmationOrCopies) {
+TEST_F(PrintCommands, StructureDataCopiesFollowOneAnotherInTheFile) {
+    Triangle(Structure());
+    const std::string one = PrintTo("PrintStructuralDataClick", "one.pdf");
+    dialogs.PrintCopies = 2;
+    const std::string two = PrintTo("PrintStructuralDataClick", "two.pdf");
+    EXPECT_EQ(PdfPages(two), 2 * PdfPages(one));
+    if (const auto text = PdfText(two)) {
+        EXPECT_EQ(Occurrences(*text, "Material List"), 2);
+    }
+}
+
+TEST_F(PrintCommands, NothingIsPrintedWithoutConfirmationOrCopies) {
     Triangle(Structure());
     for (bool confirmed : {false, true}) {
         SCOPED_TRACE(confirmed);
         dialogs.Calls.clear();
         dialogs.PrintConfirmed = confirmed;
         dialogs.PrintCopies = 0;
-        ASSERT_TRUE(window->Run("PrintStructuralDataClick"));
+        const std::string file = PrintTo("PrintStructuralDataClick", "none.pdf");
         EXPECT_EQ(dialogs.Kinds(), std::vector<std::string>{"print"});
-        EXPECT_TRUE(dialogs.PrintedLines.empty());
+        EXPECT_EQ(PdfPages(file), -1);
     }
+    dialogs.PrintCopies = 1;
+    dialogs.PrintConfirmed = false;
+    const std::string file = PrintTo("PrintDrawingClick", "none.pdf");
+    EXPECT_EQ(PdfPages(file), -1);
 }
 
-TEST_F(PrintCommands, APrinterErrorEndsTheCommandAfterClosingTheJob) {
+TEST_F(PrintCommands, WithoutAPrinterTheReportSaysItPrintedNothing) {
+    if (!NoPrinter())
+        GTEST_SKIP() << "this machine has a printer";
     Triangle(Structure());
-    dialogs.PrintCopies = 3;
-    dialogs.FailAfterLines = 6;
+    // Confirmed as it opened: a fresh session's printer, of which there is none.
     ASSERT_TRUE(window->Run("PrintStructuralDataClick"));
-    EXPECT_EQ(dialogs.Kinds(), (std::vector<std::string>{"print", "textprinter", "error"}));
-    EXPECT_EQ(dialogs.Texts("error"), std::vector<std::string>{"The printer is out of paper."});
-    EXPECT_EQ(dialogs.PrintedJobs, std::vector<std::size_t>{6});
+    ASSERT_EQ(dialogs.Kinds(), (std::vector<std::string>{"print", "error"}));
+    EXPECT_EQ(dialogs.Texts("error")[0].rfind("Nothing was printed: there is no printer.", 0), 0u);
 }
 
-TEST_F(PrintCommands, DrawingIsPrintedOnWhiteWithoutToolBarAndEverythingComesBack) {
+TEST_F(PrintCommands, DrawingIsDrawnOnALandscapePageAsLinesAndTextEveryTime) {
     TStructuur& s = Structure();
     Triangle(s);
     window->RedrawClick();
     const TColor colour = window->Color;
-    const QSize surface = window->Surface()->size();
-    dialogs.PrintCopies = 2;
-    ASSERT_TRUE(window->Run("PrintDrawingClick"));
-    EXPECT_EQ(dialogs.Kinds(), (std::vector<std::string>{"print", "printimage", "printimage"}));
-    EXPECT_EQ(dialogs.Texts("printimage"), (std::vector<std::string>{"landscape", "landscape"}));
-    ASSERT_EQ(dialogs.PrintedImages.size(), 2u);
-    const QImage& image = dialogs.PrintedImages[0];
-    // White from the top: no tool bar above the drawing.
-    for (int x : {1, image.width() / 2, image.width() - 2})
-        EXPECT_EQ(image.pixelColor(x, 1), QColor(Qt::white)) << x;
-    EXPECT_EQ(window->Surface()->size(), surface);
+    const QImage screen = window->BackBuffer().copy();
+    for (const char* name : {"drawing1.pdf", "drawing2.pdf"}) {
+        SCOPED_TRACE(name);
+        const std::string file = PrintTo("PrintDrawingClick", name);
+        EXPECT_EQ(PdfPages(file), 1);
+        // Drawn through the canvas: no bitmap of the window.
+        EXPECT_FALSE(PdfHasImage(file));
+        EXPECT_TRUE(PdfBytes(file).contains("/MediaBox [0 0 842.")) << "A4 landscape";
+        if (const auto text = PdfText(file)) {
+            // The joint numbers are text on the page.
+            EXPECT_NE(text->find('1'), std::string::npos);
+            EXPECT_NE(text->find('3'), std::string::npos);
+        }
+    }
+    EXPECT_EQ(dialogs.Texts("error"), std::vector<std::string>{});
+    // The window and its joint positions are as they were.
     EXPECT_TRUE(window->ToolBar()->isVisible());
     EXPECT_EQ(window->Color, colour);
-    EXPECT_EQ(window->BackBuffer().pixelColor(0, 0), QColor(240, 251, 255));
+    EXPECT_EQ(window->BackBuffer(), screen);
+    EXPECT_EQ(PrinterChoice().pageLayout().orientation(), QPageLayout::Portrait);
 }
 
-TEST_F(PrintCommands, DrawingPrintsNothingWithoutConfirmation) {
-    dialogs.PrintConfirmed = false;
-    ASSERT_TRUE(window->Run("PrintDrawingClick"));
-    EXPECT_EQ(dialogs.Kinds(), std::vector<std::string>{"print"});
-    EXPECT_TRUE(window->ToolBar()->isVisible());
-}
-
-TEST_F(PrintCommands, ToolButtonPrintsTheWindowAsItIsWithoutADialog) {
+TEST_F(PrintCommands, PrintedDrawingKeepsTheWindowsJointPositionsForTheHitTest) {
     Triangle(Structure());
     window->RedrawClick();
-    ASSERT_TRUE(window->Run("ToolButtonPrintClick"));
-    EXPECT_EQ(dialogs.Kinds(), std::vector<std::string>{"printimage"});
-    EXPECT_EQ(dialogs.Texts("printimage"), std::vector<std::string>{""});
-    const QImage& image = dialogs.PrintedImages.at(0);
-    // The tool bar is in it, above the drawing on its own ground.
-    EXPECT_GT(image.height(), window->Surface()->height());
-    EXPECT_NE(image.pixelColor(1, 1), QColor(240, 251, 255));
-    EXPECT_NE(image.pixelColor(1, 1), QColor(Qt::white));
-    EXPECT_EQ(image.pixelColor(1, image.height() - 2), QColor(240, 251, 255));
+    std::vector<TFigurePoint> before(DrawState().Figure.begin(), DrawState().Figure.end());
+    PrintTo("PrintDrawingClick", "drawing.pdf");
+    std::vector<TFigurePoint> after(DrawState().Figure.begin(), DrawState().Figure.end());
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(PrintCommands, ToolButtonAsksForTheFileEachTimeWhenThereIsNoPrinter) {
+    if (!NoPrinter())
+        GTEST_SKIP() << "this machine has a printer";
+    Triangle(Structure());
+    window->RedrawClick();
+    const std::string first = PrintTo("ToolButtonPrintClick", "window1.pdf");
+    const std::string second = PrintTo("ToolButtonPrintClick", "window2.pdf");
+    EXPECT_EQ(dialogs.Kinds(), (std::vector<std::string>{"print", "print"}));
+    // The second dialog shows the first file instead of writing over it.
+    EXPECT_EQ(dialogs.Calls[1].Text, first);
+    for (const std::string& file : {first, second}) {
+        EXPECT_EQ(PdfPages(file), 1) << file;
+        // The window image, as the button prints it.
+        EXPECT_TRUE(PdfHasImage(file)) << file;
+    }
 }
 
 TEST_F(PrintCommands, PrinterSetupShowsTheSetupDialog) {

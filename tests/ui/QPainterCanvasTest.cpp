@@ -114,3 +114,38 @@ TEST(QPainterCanvas, ColoursAreBlueGreenRed) {
     EXPECT_EQ(QColor(255, 0, 0), ToQColor(0x0000FF));
     EXPECT_EQ(QColor(1, 2, 3), ToQColor(RGBColor(1, 2, 3)));
 }
+
+// A printer at four times the screen's resolution, with its painter scaled to
+// screen pixels: the text is as large against the drawing as on the screen,
+// and a one-pixel line is one screen pixel wide, four dots.
+TEST(QPainterCanvas, OnAFinerDeviceTextAndLinesKeepTheirScreenSize) {
+    TestApplication();
+    QImage screen(200, 100, QImage::Format_RGB32);
+    screen.setDotsPerMeterX(3780); // 96 per inch
+    screen.setDotsPerMeterY(3780);
+    QImage fine(800, 400, QImage::Format_RGB32);
+    fine.setDotsPerMeterX(4 * 3780);
+    fine.setDotsPerMeterY(4 * 3780);
+    fine.fill(Qt::white);
+    TSize onScreen, onFine;
+    {
+        QPainter painter(&screen);
+        TQPainterCanvas canvas(painter);
+        onScreen = canvas.TextExtent("Joint 12");
+    }
+    {
+        QPainter painter(&fine);
+        painter.scale(4, 4);
+        TQPainterCanvas canvas(painter);
+        canvas.SetDeviceScale(4);
+        onFine = canvas.TextExtent("Joint 12");
+        canvas.MoveTo(10, 50);
+        canvas.LineTo(190, 50);
+    }
+    EXPECT_NEAR(onFine.Width, onScreen.Width, 2);
+    EXPECT_NEAR(onFine.Height, onScreen.Height, 2);
+    int dots = 0;
+    for (int y = 190; y < 210; ++y)
+        dots += Dark(fine, 400, y);
+    EXPECT_EQ(dots, 4);
+}

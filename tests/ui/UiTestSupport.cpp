@@ -3,7 +3,11 @@
 #include <atomic>
 #include <chrono>
 
+#include <QPrinter>
+
 #include "model/Result.h"
+#include "platform/Ansi.h"
+#include "platform/Printer.h"
 #include "ui/help/HelpContext.h"
 #include "support/TestSupport.h"
 
@@ -15,23 +19,10 @@ QApplication& TestApplication() {
     return *app;
 }
 
-namespace {
-class TRecordingTextPrinter final : public TTextPrinter {
-public:
-    explicit TRecordingTextPrinter(TRecordingDialogs& owner) : owner_(owner) {}
-    void WriteLine(const std::string& line) override {
-        if (owner_.FailAfterLines == 0)
-            throw ERunTimeError("The printer is out of paper.");
-        if (owner_.FailAfterLines > 0)
-            --owner_.FailAfterLines;
-        owner_.PrintedLines.push_back(line);
-    }
-    void Close() override { owner_.PrintedJobs.push_back(owner_.PrintedLines.size()); }
-
-private:
-    TRecordingDialogs& owner_;
-};
-} // namespace
+TRecordingDialogs::TRecordingDialogs() {
+    SetDialogs(this);
+    ResetPrinterChoice();
+}
 
 TRecordingDialogs::TCall& TRecordingDialogs::Record(const std::string& kind,
                                                     const std::string& text) {
@@ -107,25 +98,24 @@ bool TRecordingDialogs::ChooseColor(TColor& color) {
     return true;
 }
 
-bool TRecordingDialogs::Print(int& copies) {
-    Record("print", "");
+bool TRecordingDialogs::Print(QPrinter& printer, int& copies) {
+    // The file the dialog was opened with, as the user sees it.
+    Record("print", ToFileName(printer.outputFileName()));
+    if (!PrintFiles.empty()) {
+        const std::string file = PrintFiles.front();
+        PrintFiles.pop_front();
+        if (!file.empty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(FromFileName(file));
+        }
+    }
     copies = PrintCopies;
     return PrintConfirmed;
 }
 
-bool TRecordingDialogs::PrinterSetup() {
+bool TRecordingDialogs::PrinterSetup(QPrinter&) {
     Record("printersetup", "");
     return true;
-}
-
-void TRecordingDialogs::PrintImage(const QImage& image, bool landscape) {
-    Record("printimage", landscape ? "landscape" : "");
-    PrintedImages.push_back(image);
-}
-
-std::unique_ptr<TTextPrinter> TRecordingDialogs::OpenTextPrinter() {
-    Record("textprinter", "");
-    return std::make_unique<TRecordingTextPrinter>(*this);
 }
 
 void TRecordingDialogs::Help(int32_t context) {

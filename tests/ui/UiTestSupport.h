@@ -21,8 +21,9 @@ class TRecordingDialogs final : public TDialogs {
 public:
     struct TCall {
         std::string Kind; // "info", "yesno", "error", "open", "save", "color", "print",
-                          // "printersetup", "printimage", "textprinter", "help", "beep"
-        std::string Text; // message text, or the filter of a file dialog
+                          // "printersetup", "help", "beep"
+        std::string Text; // message text, the filter of a file dialog, the print
+                          // dialog's file
         TFileDialogSettings File;
         int32_t Context = 0;
         int32_t HelpContextWhileAsked = 0; // HelpContextId when the dialog was shown
@@ -40,14 +41,12 @@ public:
     std::vector<TColor> ColorShown;
     bool PrintConfirmed = true;
     int PrintCopies = 1;
-    std::vector<std::string> PrintedLines;
-    // For each text print job closed, the count of PrintedLines at its close.
-    std::vector<std::size_t> PrintedJobs;
-    // Lines the text printer takes before it fails; -1: it never fails.
-    int FailAfterLines = -1;
-    std::vector<QImage> PrintedImages;
+    // The print dialog: the PDF file chosen in it; an empty name, or none
+    // left, keeps the printer the dialog was opened with.
+    std::deque<std::string> PrintFiles;
 
-    TRecordingDialogs() { SetDialogs(this); }
+    // A fresh session's printer choice for every test.
+    TRecordingDialogs();
     ~TRecordingDialogs() override { SetDialogs(nullptr); }
 
     std::vector<std::string> Texts(const std::string& kind) const;
@@ -59,10 +58,8 @@ public:
     bool OpenFile(const TFileDialogSettings& settings, std::string& chosen) override;
     bool SaveFile(const TFileDialogSettings& settings, std::string& chosen) override;
     bool ChooseColor(TColor& color) override;
-    bool Print(int& copies) override;
-    bool PrinterSetup() override;
-    void PrintImage(const QImage& image, bool landscape) override;
-    std::unique_ptr<TTextPrinter> OpenTextPrinter() override;
+    bool Print(QPrinter& printer, int& copies) override;
+    bool PrinterSetup(QPrinter& printer) override;
     void Help(int32_t context) override;
     void Beep() override;
 

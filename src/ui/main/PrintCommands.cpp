@@ -1,21 +1,24 @@
 // The Print menu's report and drawing, the printer setup, and the tool
-// button that prints the window as it stands.
+// button that prints the window as it stands. The printing itself, with its
+// dialogs and its messages when nothing could be printed, is platform/Printer's.
 #include <QImage>
-#include <QLayout>
 #include <QMenuBar>
-#include <QToolBar>
-#include <memory>
+#include <QPainter>
+#include <QPrinter>
+#include <cmath>
 #include <string>
 #include <string_view>
 
+#include "drawing/grafisch.h"
 #include "model/Kern.h"
 #include "output/Report.h"
-#include "platform/Dialogs.h"
+#include "platform/Printer.h"
+#include "platform/QPainterCanvas.h"
 #include "ui/main/Menu.h"
 
 namespace {
 
-// The report's lines to one print job.
+// The report's lines to the printer.
 class TPrinterSink final : public TLineSink {
 public:
     explicit TPrinterSink(TTextPrinter& printer) : printer_(printer) {}
@@ -23,22 +26,6 @@ public:
 
 private:
     TTextPrinter& printer_;
-};
-
-// Ends the job however the writing ends, so that an error leaves no job open.
-class TPrintJob {
-public:
-    TPrintJob() : printer_(Dialogs().OpenTextPrinter()) {}
-    ~TPrintJob() {
-        if (printer_)
-            printer_->Close();
-    }
-    TPrintJob(const TPrintJob&) = delete;
-    TPrintJob& operator=(const TPrintJob&) = delete;
-    TTextPrinter& Printer() { return *printer_; }
-
-private:
-    std::unique_ptr<TTextPrinter> printer_;
 };
 
 // The client area: what lies below the menu bar, tool bar included when shown.
@@ -49,52 +36,75 @@ QImage ClientImage(TFormKavelorn& form) {
     return form.grab(client).toImage();
 }
 
+// Screen pixels per inch; a drawing pixel on paper is as large.
+constexpr double DrawingPixelsPerInch = 96;
+
+// The structure drawn on the page as the window draws it, on white and fitted
+// to the page: lines and text go to the printer at its own resolution. The
+// window's zoom and pan hold (the pan in proportion to the page), and the
+// window's joint positions are left alone for its hit test.
+void PaintDrawingPage(TPrintPages& pages, int32_t windowWidth) {
+    QPainter& painter = pages.Painter();
+    const double dotsPerPixel = pages.Printer().resolution() / DrawingPixelsPerInch;
+    const QRect page = pages.Page();
+    const auto width = static_cast<int32_t>(std::floor(page.width() / dotsPerPixel));
+    const auto height = static_cast<int32_t>(std::floor(page.height() / dotsPerPixel));
+    painter.scale(dotsPerPixel, dotsPerPixel);
+    TQPainterCanvas canvas(painter);
+    canvas.SetDeviceScale(dotsPerPixel);
+    canvas.Brush.Color = RGBColor(255, 255, 255);
+    canvas.FillRect({0, 0, width, height});
+
+    TDrawState state;
+    state.ZoomFactor = DrawState().ZoomFactor;
+    const double panScale = windowWidth > 0 ? static_cast<double>(width) / windowWidth : 1.0;
+    state.Pan = {static_cast<int32_t>(std::lround(DrawState().Pan.X * panScale)),
+                 static_cast<int32_t>(std::lround(DrawState().Pan.Y * panScale))};
+    DrawStructure(canvas, width, height, Structure(), Library(), state, SelectedJoint1,
+                  SelectedJoint2);
+}
+
+// The image as large as the page takes it, with its proportions.
+void PaintImagePage(TPrintPages& pages, const QImage& image) {
+    if (image.isNull())
+        return;
+    QSize size = image.size();
+    size.scale(pages.Page().size(), Qt::KeepAspectRatio);
+    pages.Painter().drawImage(QRect(QPoint(0, 0), size), image);
+}
+
 } // namespace
 
 void TFormKavelorn::PrintStructuralDataClick() {
     int copies = 1;
-    if (!Dialogs().Print(copies))
+    if (!AskPrint(copies))
         return;
     if (copies < 1)
         return;
-    for (int copy = 0; copy < copies; ++copy) {
-        TPrintJob job;
-        TPrinterSink sink(job.Printer());
+    PrintText(copies, [](TTextPrinter& printer) {
+        TPrinterSink sink(printer);
         // The printout carries no header lines; the text file does.
         WritePrintedReport(sink, Structure(), Library());
-    }
+    });
 }
 
 void TFormKavelorn::PrintDrawingClick() {
     int copies = 1;
-    if (!Dialogs().Print(copies))
+    if (!AskPrint(copies))
         return;
-    // On white and without the tool bar; both come back however printing ends.
-    struct TRestore {
-        TFormKavelorn& form;
-        TColor color;
-        ~TRestore() {
-            form.ToolBar()->show();
-            form.Color = color;
-            if (form.layout() != nullptr)
-                form.layout()->activate();
-            form.FormPaint();
-        }
-    } restore{*this, Color};
-    Color = RGBColor(255, 255, 255);
-    ToolBar()->hide();
-    if (layout() != nullptr)
-        layout()->activate();
-    FormPaint();
-    const QImage image = ClientImage(*this);
-    for (int copy = 0; copy < copies; ++copy)
-        Dialogs().PrintImage(image, true);
+    const int32_t windowWidth = Surface()->width();
+    PrintCopies(copies, true,
+                [windowWidth](TPrintPages& pages) { PaintDrawingPage(pages, windowWidth); });
 }
 
 void TFormKavelorn::ToolButtonPrintClick() {
-    Dialogs().PrintImage(ClientImage(*this), false);
+    int copies = 1;
+    if (!AskPrintUnlessPrinterChosen(copies))
+        return;
+    const QImage image = ClientImage(*this);
+    PrintCopies(copies, false, [&image](TPrintPages& pages) { PaintImagePage(pages, image); });
 }
 
 void TFormKavelorn::PrinterSetupClick() {
-    Dialogs().PrinterSetup();
+    AskPrinterSetup();
 }

@@ -24,6 +24,7 @@
 #include "platform/Ansi.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
+#include "platform/Printer.h"
 #include "results/CheckAllMembers.h"
 #include "results/MemberCheck.h"
 #include "results/SectionClass.h"
@@ -440,18 +441,17 @@ void TFormEuroCode::ButtonHelpClick() {
 
 void TFormEuroCode::ButtonPrintClick() {
     const std::vector<std::string> lines = MemoLines();
-    std::unique_ptr<TTextPrinter> printer = Dialogs().OpenTextPrinter();
-    try {
-        printer->WriteLine("Kavelorn for Windows v2.04");
-        printer->WriteLine(Structure().FileName);
+    int copies = 1;
+    if (!AskPrintUnlessPrinterChosen(copies))
+        return;
+    // Lines wider than the page go on in the next line.
+    PrintText(copies, [&lines](TTextPrinter& printer) {
+        printer.WriteLine("Kavelorn for Windows v2.04");
+        printer.WriteLine(Structure().FileName);
         for (const std::string& line : lines)
-            printer->WriteLine(line);
-        printer->WriteLine("");
-    } catch (...) {
-        printer->Close();
-        throw;
-    }
-    printer->Close();
+            printer.WriteLine(line);
+        printer.WriteLine("");
+    });
 }
 
 TFormEuroCode& FormEuroCode() {

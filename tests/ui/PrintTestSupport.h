@@ -1,0 +1,67 @@
+// Reading back what a print wrote into a PDF file: its pages, whether it holds
+// a bitmap, and its text (through poppler's pdftotext, which the test script
+// installs).
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <optional>
+#include <string>
+
+inline QByteArray PdfBytes(const std::string& pdf) {
+    QFile file(QString::fromStdString(pdf));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// The page objects of the file; -1 when there is no file.
+inline int PdfPages(const std::string& pdf) {
+    QFile file(QString::fromStdString(pdf));
+    if (!file.exists())
+        return -1;
+    const QByteArray data = PdfBytes(pdf);
+    int pages = 0;
+    for (qsizetype at = data.indexOf("/Type /Page"); at >= 0;
+         at = data.indexOf("/Type /Page", at + 1)) {
+        const char next = at + 11 < data.size() ? data[at + 11] : ' ';
+        pages += next != 's'; // not the /Pages tree
+    }
+    return pages;
+}
+
+// True when the file holds a bitmap image.
+inline bool PdfHasImage(const std::string& pdf) {
+    return PdfBytes(pdf).contains("/Subtype /Image");
+}
+
+// The text of the file, or nothing when pdftotext is not there.
+inline std::optional<std::string> PdfText(const std::string& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
+    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return std::nullopt;
+    return process.readAllStandardOutput().toStdString();
+}
+
+inline int Occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos;
+         at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
+// Runs of blanks as one blank: the text's columns as pdftotext lays them out
+// need not be the printed line's.
+inline std::string Squeezed(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ' || out.empty() || out.back() != ' ')
+            out += c;
+    return out;
+}
