@@ -7,11 +7,12 @@
 #include <QLineEdit>
 #include <functional>
 
-#include "CommandFixture.h"
+#include "DialogFixture.h"
 #include "GridTestSupport.h"
 #include "UiTestSupport.h"
 #include "ui/editors/KnoopChange.h"
 #include "ui/editors/StaafChange.h"
+#include "ui/resultwindows/BucklingWindow.h"
 #include "ui/tables/JointLoadTable.h"
 #include "ui/tables/JointTable.h"
 #include "ui/tables/MaterialTable.h"
@@ -288,6 +289,74 @@ TEST_F(EditorRangeTest, TheMemberEditorRefusesALineLoadThatOverflows) {
                   refused ? std::vector<std::string>{TooLarge} : std::vector<std::string>{});
         EXPECT_EQ(f.FocusedControl(), refused ? f.EditFy1 : f.EditFz1);
     }
+}
+
+// The library keeps the buckling factors typed in the buckling window and the
+// colours of the drawing options apart, however many digits they have: the
+// saved library loads with the same values.
+class LibraryEntryTest : public DialogTest {
+protected:
+    void TearDown() override {
+        FormBuckling().hide();
+        DialogTest::TearDown();
+    }
+    TLibrary SavedAndLoaded() {
+        const std::string name = Absolute("entry.lbr");
+        const TStatus saved = Library().SaveToFile(name);
+        EXPECT_TRUE(saved) << (saved ? "" : saved.Fault().Text());
+        TLibrary lib;
+        const TStatus loaded = lib.LoadFromFile(name);
+        EXPECT_TRUE(loaded) << (loaded ? "" : loaded.Fault().Text());
+        return lib;
+    }
+};
+
+TEST_F(LibraryEntryTest, BucklingFactorsOfManyDigitsLoadAgain) {
+    Triangle(Structure());
+    ASSERT_TRUE(window->Run("BucklingClick"));
+    TFormBuckling& w = FormBuckling();
+    ASSERT_TRUE(w.isVisible());
+    const struct {
+        const char* load;
+        const char* safety;
+        double loadValue, safetyValue;
+    } cases[] = {
+        {"100000", "123456.5", 100000, 123456.5},
+        {"1e12", "-100000", 1e12, -100000},
+        {"1e308", "0.001", 1e308, 0.001},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.load);
+        w.EditBelastingsfaktor->setText(c.load);
+        w.EditKniksafetyFaktor->setText(c.safety);
+        w.EditBelastingsfaktorExit();
+        ASSERT_EQ(Library().BucklingLoadFactor, c.loadValue);
+        ASSERT_EQ(Library().BucklingSafetyFactor, c.safetyValue);
+        const TLibrary lib = SavedAndLoaded();
+        EXPECT_EQ(lib.BucklingLoadFactor, c.loadValue);
+        EXPECT_EQ(lib.BucklingSafetyFactor, c.safetyValue);
+    }
+}
+
+TEST_F(LibraryEntryTest, ColoursOfTenDigitsSurviveTheDrawingOptionsAndLoadAgain) {
+    Triangle(Structure());
+    TKleur& colors = Library().Colors;
+    colors.Reset();
+    // Colours of a library's own, beyond what the lists and the colour dialog give.
+    colors.Structure = 2147483647;
+    colors.Joints = 4294967295u;
+    colors.Members = 1000000000;
+    window->Run("DrawingOptionsClick");
+    // The colour dialog gives red, green and blue: at most $00FFFFFF.
+    dialogs.ColorAnswers.push_back(RGBColor(255, 255, 255));
+    Press(FormDrawingOptions(), "ButtonBackground");
+    Press(FormDrawingOptions(), "ButtonOK");
+    EXPECT_EQ(colors.Structure, 2147483647u);
+    EXPECT_EQ(colors.Joints, 4294967295u);
+    EXPECT_EQ(colors.Background, 16777215u);
+    const TLibrary lib = SavedAndLoaded();
+    for (int i = 0; i < TKleur::Count; ++i)
+        EXPECT_EQ(lib.Colors.At(i), colors.At(i)) << i;
 }
 
 } // namespace
