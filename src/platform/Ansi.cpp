@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "model/TextFile.h"
 #include "platform/Dialogs.h"
 
 namespace {
@@ -36,11 +37,36 @@ std::string LostCharactersMessage(const std::string& what) {
            " are not in the Windows-1252 character set; they are stored as \"?\".";
 }
 
-std::string ToAnsiTold(const QString& text, const std::string& what) {
+std::string ToStoredText(const QString& text, TTextChanges& changes) {
     bool lost = false;
     std::string result = ToAnsi(text, lost);
-    if (lost)
-        MessageInformation(LostCharactersMessage(what));
+    changes.Lost = changes.Lost || lost;
+    for (char& c : result)
+        if (HasControlChar(std::string_view(&c, 1))) {
+            c = ' ';
+            changes.Control = true;
+        }
+    return result;
+}
+
+std::string ChangedCharactersMessage(const TTextChanges& changes, const std::string& what) {
+    std::string message = changes.Lost ? LostCharactersMessage(what) : std::string();
+    if (changes.Control) {
+        if (!message.empty())
+            message += "\n";
+        message += "Some characters of " + what +
+                   " are control characters, such as a tab or a line break; they are stored "
+                   "as blanks.";
+    }
+    return message;
+}
+
+std::string ToAnsiTold(const QString& text, const std::string& what) {
+    TTextChanges changes;
+    std::string result = ToStoredText(text, changes);
+    const std::string message = ChangedCharactersMessage(changes, what);
+    if (!message.empty())
+        MessageInformation(message);
     return result;
 }
 

@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QListView>
 
+#include "model/Kern.h"
 #include "model/NumberText.h"
+#include "model/Units.h"
 #include "platform/Ansi.h"
 #include "platform/Dialogs.h"
 
@@ -17,6 +19,38 @@ void ShowRefusal(const std::string& reason) {
         ~TReset() { showing = false; }
     } reset;
     MessageInformation(reason);
+}
+
+namespace {
+template <class R> bool FitsFromDisplay(R record, int unitSystem) {
+    record.FromDisplayUnits(unitSystem);
+    return FitsInUnits(record, unitSystem);
+}
+} // namespace
+
+bool TypedFitsInUnits(const TKnoop& typed, int unitSystem) {
+    return FitsFromDisplay(typed, unitSystem);
+}
+bool TypedFitsInUnits(const TSteun& typed, int unitSystem) {
+    TSteun support = typed;
+    support.ValuesFromDisplayUnits(unitSystem);
+    return FitsInUnits(support, unitSystem);
+}
+bool TypedFitsInUnits(const TKnoopBelast& typed, int unitSystem) {
+    return FitsFromDisplay(typed, unitSystem);
+}
+bool TypedFitsInUnits(const TStaafbelast& typed, int unitSystem) {
+    return FitsFromDisplay(typed, unitSystem);
+}
+bool TypedFitsInUnits(const TProfiel& typed, int unitSystem) {
+    TProfiel section = typed;
+    section.FromDisplayUnits(unitSystem);
+    // The reader derives them too and checks them with the rest.
+    section.CalcDerived();
+    return FitsInUnits(section, unitSystem);
+}
+bool TypedFitsInUnits(const TMateriaal& typed, int unitSystem) {
+    return FitsFromDisplay(typed, unitSystem);
 }
 
 bool EditToInt(const QLineEdit* edit, int32_t& value) {

@@ -30,7 +30,25 @@ inline constexpr char Positive[] = "The value must be positive.";
 inline constexpr char Name[] = "A name is expected.";
 inline constexpr char Section[] = "The section is not in the library.";
 inline constexpr char Material[] = "The material is not in the library.";
+inline constexpr char TooLarge[] = "The value is too large.";
 } // namespace refusal
+
+// A record as typed, in display units: true when, converted to model units as
+// OK converts it, it holds there and back (FitsInUnits). A number can be finite
+// as typed and overflow in the conversion (1e308 kip); the model would take it
+// and every later save would fail. A section is checked with its derived values.
+struct TKnoop;
+struct TSteun;
+struct TKnoopBelast;
+struct TStaafbelast;
+struct TProfiel;
+struct TMateriaal;
+bool TypedFitsInUnits(const TKnoop& typed, int unitSystem);
+bool TypedFitsInUnits(const TSteun& typed, int unitSystem);
+bool TypedFitsInUnits(const TKnoopBelast& typed, int unitSystem);
+bool TypedFitsInUnits(const TStaafbelast& typed, int unitSystem);
+bool TypedFitsInUnits(const TProfiel& typed, int unitSystem);
+bool TypedFitsInUnits(const TMateriaal& typed, int unitSystem);
 
 // Shows the reason in a message box. A reason asked for while one is shown
 // (the box takes the focus, which can run another check) is dropped: one

@@ -867,6 +867,27 @@ TEST_F(MemberDesignTest, ChangeTakesTheTypedSectionOrElseTheProposal) {
     EXPECT_EQ(s.Members[1].Angle, 0);
 }
 
+// A tab pasted into the typed name is stored as a blank, and said; the
+// structure then saves.
+TEST_F(MemberDesignTest, ATypedNameWithATabGoesInWithABlank) {
+    TwoMembers();
+    TStructuur& s = Structure();
+    ASSERT_TRUE(window->Run("MemberDesignClick"));
+    TFormMemberDesign& w = FormMemberDesign();
+    w.ShowStaaf(2);
+    w.ComboProfiel->setEditText("HEA\t100");
+    dialogs.Calls.clear();
+    w.ButtonChangeClick();
+    EXPECT_EQ(Cell(1, DesignColumn::Profiel), "HEA 100");
+    EXPECT_EQ(dialogs.Texts("info"),
+              std::vector<std::string>{"Some characters of the section name are control "
+                                       "characters, such as a tab or a line break; they are "
+                                       "stored as blanks."});
+    w.ButtonOKClick();
+    EXPECT_EQ(s.Members[1].SectionName.str(), "HEA 100");
+    EXPECT_TRUE(s.SaveToFile(Absolute("design.kvl"), Library()));
+}
+
 TEST_F(MemberDesignTest, CancelAfterChangeAllLeavesTheModel) {
     TwoMembers();
     TStructuur& s = Structure();

@@ -251,15 +251,13 @@ void TFormHeader::ButtonOKClick() {
     // A last line break ends the last line; it starts no empty one.
     if (text.endsWith('\n'))
         text.chop(1);
-    bool lost = false;
+    TTextChanges changes;
     if (!text.isEmpty() || MemoHeader->blockCount() > 1)
-        for (const QString& line : text.split('\n')) {
-            bool lineLost = false;
-            lines.push_back(ToAnsi(line, lineLost));
-            lost = lost || lineLost;
-        }
-    if (lost)
-        MessageInformation(LostCharactersMessage("the header"));
+        for (const QString& line : text.split('\n'))
+            lines.push_back(ToStoredText(line, changes));
+    const std::string message = ChangedCharactersMessage(changes, "the header");
+    if (!message.empty())
+        MessageInformation(message);
     hide();
 }
 

@@ -312,12 +312,41 @@ void TFormKnoopChange::ToonKnoopBelast(int32_t n, int32_t loadCase) {
     JointLoadChanged = false;
 }
 
-void TFormKnoopChange::AppendJointFromFields(int32_t n) {
+TKnoop TFormKnoopChange::TypedJoint(int32_t n) const {
     TKnoop joint;
     joint.Number = n;
     joint.X = RealOr0(EditX);
     joint.Y = RealOr0(EditY);
     joint.Z = RealOr0(EditZ);
+    return joint;
+}
+
+TSteun TFormKnoopChange::TypedSupport(int32_t n) const {
+    TSteun support;
+    support.Joint = n;
+    const auto codes = Codes();
+    for (std::size_t k = 0; k < 6; ++k)
+        support.Codes[k] = CodeOf(codes[k]);
+    const auto values = Values();
+    for (std::size_t k = 0; k < 3; ++k)
+        if (support.Codes[k] != ' ')
+            support.Values[k] = RealOr0(values[k]);
+    return support;
+}
+
+TKnoopBelast TFormKnoopChange::TypedLoad(int32_t n) const {
+    TKnoopBelast load;
+    load.Joint = n;
+    load.LoadCase = IntOr0(EditLoadCase);
+    const auto fields = Loads();
+    double* values[] = {&load.Fx, &load.Fy, &load.Fz, &load.Mx, &load.My, &load.Mz};
+    for (std::size_t k = 0; k < 6; ++k)
+        *values[k] = RealOr0(fields[k]);
+    return load;
+}
+
+void TFormKnoopChange::AppendJointFromFields(int32_t n) {
+    TKnoop joint = TypedJoint(n);
     joint.FromDisplayUnits(Library().UnitSystem);
     Structure().Joints.Add(joint);
 }
@@ -335,11 +364,7 @@ void TFormKnoopChange::Bewaarknoop() {
         if (n > st.Joints.Count()) {
             AppendJointFromFields(n);
         } else {
-            TKnoop joint;
-            joint.Number = n;
-            joint.X = RealOr0(EditX);
-            joint.Y = RealOr0(EditY);
-            joint.Z = RealOr0(EditZ);
+            TKnoop joint = TypedJoint(n);
             joint.FromDisplayUnits(unit);
             // The band order belongs to the joint, not to what was typed.
             joint.Seq = st.Joints.Joint(n).Seq;
@@ -348,15 +373,7 @@ void TFormKnoopChange::Bewaarknoop() {
     }
 
     if (JointSupportChanged) {
-        TSteun support;
-        support.Joint = n;
-        const auto codes = Codes();
-        for (std::size_t k = 0; k < 6; ++k)
-            support.Codes[k] = CodeOf(codes[k]);
-        const auto values = Values();
-        for (std::size_t k = 0; k < 3; ++k)
-            if (support.Codes[k] != ' ')
-                support.Values[k] = RealOr0(values[k]);
+        TSteun support = TypedSupport(n);
         support.ValuesFromDisplayUnits(unit);
         bool anyCode = false;
         for (char code : support.Codes)
@@ -376,17 +393,11 @@ void TFormKnoopChange::Bewaarknoop() {
     }
 
     if (JointLoadChanged) {
-        TKnoopBelast load;
-        load.Joint = n;
-        load.LoadCase = IntOr0(EditLoadCase);
-        const auto fields = Loads();
-        double* values[] = {&load.Fx, &load.Fy, &load.Fz, &load.Mx, &load.My, &load.Mz};
-        for (std::size_t k = 0; k < 6; ++k)
-            *values[k] = RealOr0(fields[k]);
+        TKnoopBelast load = TypedLoad(n);
         load.FromDisplayUnits(unit);
         bool any = false;
-        for (const double* v : values)
-            any = any || *v != 0;
+        for (double v : {load.Fx, load.Fy, load.Fz, load.Mx, load.My, load.Mz})
+            any = any || v != 0;
         // The case field is checked on leaving it; a store can come before.
         if (load.LoadCase >= 1 && load.LoadCase <= 9) {
             int index = 0;
@@ -518,8 +529,22 @@ bool TFormKnoopChange::EditKnoopnrExit() {
 }
 
 bool TFormKnoopChange::EditXExit(QLineEdit* field) {
-    return !IsActive(field) || field->text().isEmpty() || IsReal(field) ||
-           Refuse(refusal::Number);
+    if (!IsActive(field) || field->text().isEmpty())
+        return true;
+    if (!IsReal(field))
+        return Refuse(refusal::Number);
+    return TypedFits(field) || Refuse(refusal::TooLarge);
+}
+
+bool TFormKnoopChange::TypedFits(const QLineEdit* field) const {
+    const int unit = Library().UnitSystem;
+    for (const QLineEdit* e : Values())
+        if (e == field)
+            return TypedFitsInUnits(TypedSupport(Number()), unit);
+    for (const QLineEdit* e : Loads())
+        if (e == field)
+            return TypedFitsInUnits(TypedLoad(Number()), unit);
+    return TypedFitsInUnits(TypedJoint(Number()), unit);
 }
 
 bool TFormKnoopChange::EditRxExit(QLineEdit* field) {
@@ -544,8 +569,11 @@ bool TFormKnoopChange::EditDxExit(QLineEdit* field) {
     const auto values = Values();
     const auto codes = Codes();
     for (std::size_t k = 0; k < 3; ++k)
-        if (values[k] == field && TakesValue(CodeOf(codes[k])))
-            return IsReal(field) || Refuse(refusal::Number);
+        if (values[k] == field && TakesValue(CodeOf(codes[k]))) {
+            if (!IsReal(field))
+                return Refuse(refusal::Number);
+            return TypedFits(field) || Refuse(refusal::TooLarge);
+        }
     return true;
 }
 

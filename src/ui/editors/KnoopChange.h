@@ -9,6 +9,9 @@
 
 class QLabel;
 class QLineEdit;
+struct TKnoop;
+struct TSteun;
+struct TKnoopBelast;
 
 class TFormKnoopChange final : public TRecordEditor {
     Q_OBJECT
@@ -95,6 +98,13 @@ private:
     void FocusNumber();
     void ShowAndFocus(int32_t n);
     void AppendJointFromFields(int32_t n);
+    // Joint n's coordinates, support and load as the fields hold them, in
+    // display units: what a store converts.
+    TKnoop TypedJoint(int32_t n) const;
+    TSteun TypedSupport(int32_t n) const;
+    TKnoopBelast TypedLoad(int32_t n) const;
+    // The record of the field, as typed, holds in the model's units.
+    bool TypedFits(const QLineEdit* field) const;
     int32_t Number() const;
 };
 

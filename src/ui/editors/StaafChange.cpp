@@ -360,6 +360,25 @@ void TFormStaafChange::ToonStaafBelast(int32_t n, int32_t loadCase, int32_t load
     MemberLoadChanged = false;
 }
 
+TStaafbelast TFormStaafChange::TypedLoad(int32_t n) const {
+    TStaafbelast load;
+    load.Member = n;
+    load.LoadCase = IntOr0(EditLoadCase);
+    load.LoadType = IntOr0(EditLoadType);
+    const char axes = FirstUpper(Text(EditLokaal));
+    load.Axes = axes == 'L' ? 'L' : 'G';
+    const auto fields = LoadValues();
+    double* values[] = {&load.Fx1, &load.Fy1, &load.Fz1, &load.A,
+                        &load.Fx2, &load.Fy2, &load.Fz2, &load.B};
+    for (std::size_t k = 0; k < 8; ++k)
+        *values[k] = RealOr0(fields[k]);
+    return load;
+}
+
+bool TFormStaafChange::TypedLoadFits() const {
+    return TypedFitsInUnits(TypedLoad(Number()), Library().UnitSystem);
+}
+
 void TFormStaafChange::BewaarStaaf() {
     TStructuur& st = Structure();
     const int unit = Library().UnitSystem;
@@ -395,21 +414,12 @@ void TFormStaafChange::BewaarStaaf() {
     }
 
     if (MemberLoadChanged && n <= st.Members.Count()) {
-        TStaafbelast load;
-        load.Member = n;
-        load.LoadCase = IntOr0(EditLoadCase);
-        load.LoadType = IntOr0(EditLoadType);
-        const char axes = FirstUpper(Text(EditLokaal));
-        load.Axes = axes == 'L' ? 'L' : 'G';
-        const auto fields = LoadValues();
-        double* values[] = {&load.Fx1, &load.Fy1, &load.Fz1, &load.A,
-                            &load.Fx2, &load.Fy2, &load.Fz2, &load.B};
-        for (std::size_t k = 0; k < 8; ++k)
-            *values[k] = RealOr0(fields[k]);
+        TStaafbelast load = TypedLoad(n);
         load.FromDisplayUnits(unit);
         bool any = false;
-        for (const double* v : values)
-            any = any || *v != 0;
+        for (double v :
+             {load.Fx1, load.Fy1, load.Fz1, load.A, load.Fx2, load.Fy2, load.Fz2, load.B})
+            any = any || v != 0;
         // Case and type are checked on leaving their fields; a store can come before.
         if (load.LoadCase >= 1 && load.LoadCase <= 9 && load.LoadType >= 1 && load.LoadType <= 5) {
             int index = 0;
@@ -619,8 +629,11 @@ bool TFormStaafChange::EditLokaalExit() {
 }
 
 bool TFormStaafChange::EditFx1Exit(QLineEdit* field) {
-    return !IsActive(field) || field->text().isEmpty() || IsReal(field) ||
-           Refuse(refusal::Number);
+    if (!IsActive(field) || field->text().isEmpty())
+        return true;
+    if (!IsReal(field))
+        return Refuse(refusal::Number);
+    return TypedLoadFits() || Refuse(refusal::TooLarge);
 }
 
 bool TFormStaafChange::EditaExit() {
@@ -628,6 +641,8 @@ bool TFormStaafChange::EditaExit() {
         return true;
     if (!IsReal(Edita))
         return Refuse(refusal::Number);
+    if (!TypedLoadFits())
+        return Refuse(refusal::TooLarge);
     double length = 0;
     if (MemberLength(length) && RealOr0(Edita) > length) {
         const TMemberUnits& u = UnitsOf(Library().UnitSystem);
@@ -643,6 +658,8 @@ bool TFormStaafChange::EditbExit() {
         return true;
     if (!IsReal(Editb))
         return Refuse(refusal::Number);
+    if (!TypedLoadFits())
+        return Refuse(refusal::TooLarge);
     double length = 0;
     const double a = RealOr0(Edita);
     if (MemberLength(length) && a + RealOr0(Editb) > length) {

@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QLabel;
+struct TStaafbelast;
 class QLineEdit;
 
 class TFormStaafChange final : public TRecordEditor {
@@ -99,6 +100,10 @@ private:
     int32_t Number() const;
     // The length of member n in display units; false for a new member.
     bool MemberLength(double& length) const;
+    // Member n's load as the fields hold it, in display units: what a store converts.
+    TStaafbelast TypedLoad(int32_t n) const;
+    // That load holds in the model's units.
+    bool TypedLoadFits() const;
 };
 
 TFormStaafChange& FormStaafChange();

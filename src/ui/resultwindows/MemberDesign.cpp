@@ -258,7 +258,8 @@ void TFormMemberDesign::ButtonChangeClick() {
     const int r = StrToIntOr0(Text(EditStaafnr)) - 1;
     if (r < 0 || r >= rows.RowCount())
         return;
-    const std::string typed = ToAnsi(ComboProfiel->currentText());
+    // Not looked up in the library, so it must be a name the files can keep.
+    const std::string typed = ToAnsiTold(ComboProfiel->currentText(), "the section name");
     if (typed != rows.Cell(r, DesignColumn::Profiel)) {
         rows.SetCell(r, DesignColumn::Profiel, typed);
     } else {

@@ -36,7 +36,11 @@ void TGridTable::Add(int sender) {
         }
         switch (CheckField(f)) {
         case TFieldCheck::Pass:
-            break;
+            if (RecordFits())
+                break;
+            Refuse(refusal::TooLarge);
+            Focus(f);
+            return;
         case TFieldCheck::Fail:
             Focus(f);
             return;

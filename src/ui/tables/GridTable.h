@@ -59,6 +59,10 @@ protected:
     virtual void StartAdd() {}
     virtual bool FieldApplies(int /*field*/) const { return true; }
     virtual TFieldCheck CheckField(int field) = 0;
+    // The record read so far holds in the model's units (TypedFitsInUnits);
+    // checked after every field that passed, so the field that made it
+    // overflow is the one refused.
+    virtual bool RecordFits() const { return true; }
     // The cells of the record that passed every check.
     virtual std::vector<std::string> RowCells() = 0;
     // The record as a whole, once every field has passed; false ends Add (the

@@ -259,13 +259,14 @@ void TGridWindow::TellLostCharacters(int field) {
     QLineEdit* edit = Edit(field);
     if (!edit)
         return;
-    bool lost = false;
-    const std::string text = ToAnsi(edit->text(), lost);
-    if (!lost)
+    TTextChanges changes;
+    const std::string text = ToStoredText(edit->text(), changes);
+    const std::string caption = columns_.at(static_cast<std::size_t>(field)).Caption;
+    const std::string message = ChangedCharactersMessage(changes, "the field \"" + caption + "\"");
+    if (message.empty())
         return;
     edit->setText(FromAnsi(text));
-    const std::string caption = columns_.at(static_cast<std::size_t>(field)).Caption;
-    MessageInformation(LostCharactersMessage("the field \"" + caption + "\""));
+    MessageInformation(message);
 }
 
 std::string TGridWindow::FieldText(int field) const {

@@ -123,8 +123,8 @@ protected:
 
 private:
     int FieldOf(const QObject* object) const;
-    // A text with characters outside Windows-1252 is shown as it will be
-    // stored, with '?' for them, and a message says so once.
+    // A text with characters outside Windows-1252 or control characters is
+    // shown as it will be stored (ToStoredText), and a message says so once.
     void TellLostCharacters(int field);
     QWidget* FieldWidget(int field) const;
     void ApplyMarks();

@@ -2,6 +2,7 @@
 
 #include "model/NumberText.h"
 #include "platform/Dialogs.h"
+#include "platform/EditReaders.h"
 
 const char* ForceUnitLabel(int unitSystem) {
     switch (unitSystem) {
@@ -141,6 +142,10 @@ TFieldCheck TJointLoadTable::CheckField(int field) {
     default:
         return ReadReal(field, Component(record_, field));
     }
+}
+
+bool TJointLoadTable::RecordFits() const {
+    return TypedFitsInUnits(record_, library_.UnitSystem);
 }
 
 bool TJointLoadTable::LineComplete() {

@@ -36,6 +36,7 @@ protected:
     void StartAdd() override;
     bool FieldApplies(int field) const override;
     TFieldCheck CheckField(int field) override;
+    bool RecordFits() const override;
     bool LineComplete() override;
     std::vector<std::string> RowCells() override;
     void RowAdded(int row) override;

@@ -95,6 +95,10 @@ TFieldCheck TJointTable::CheckField(int field) {
     }
 }
 
+bool TJointTable::RecordFits() const {
+    return TypedFitsInUnits(record_, library_.UnitSystem);
+}
+
 std::vector<std::string> TJointTable::RowCells() {
     return Cells(record_);
 }

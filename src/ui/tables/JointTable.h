@@ -59,6 +59,7 @@ protected:
     void StartAdd() override;
     bool FieldApplies(int field) const override;
     TFieldCheck CheckField(int field) override;
+    bool RecordFits() const override;
     std::vector<std::string> RowCells() override;
     void RowAdded(int row) override;
     std::string EditMessage() const override { return "You can only edit one Joint"; }

@@ -80,6 +80,10 @@ TFieldCheck TMaterialTable::CheckField(int field) {
     return ReadPositiveReal(field, *Value(record_, field));
 }
 
+bool TMaterialTable::RecordFits() const {
+    return TypedFitsInUnits(record_, library_.UnitSystem);
+}
+
 std::vector<std::string> TMaterialTable::RowCells() {
     return Cells(record_);
 }

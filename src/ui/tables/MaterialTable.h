@@ -37,6 +37,7 @@ public:
 
 protected:
     TFieldCheck CheckField(int field) override;
+    bool RecordFits() const override;
     std::vector<std::string> RowCells() override;
     bool UpperCaseOnEnter() const override { return true; }
     std::string EditMessage() const override { return "You can only edit one Material"; }

@@ -5,6 +5,7 @@
 #include "model/NumberText.h"
 #include "model/Units.h"
 #include "platform/Dialogs.h"
+#include "platform/EditReaders.h"
 
 const char* DistanceUnitLabel(int unitSystem) {
     switch (unitSystem) {
@@ -198,6 +199,10 @@ TFieldCheck TMemberLoadTable::CheckField(int field) {
     default:
         return ReadReal(field, Value(record_, field));
     }
+}
+
+bool TMemberLoadTable::RecordFits() const {
+    return TypedFitsInUnits(record_, library_.UnitSystem);
 }
 
 bool TMemberLoadTable::LineComplete() {

@@ -124,7 +124,9 @@ void TFormNameChange::ComboExit(QComboBox* combo) {
 void TFormNameChange::ButtonOKClick() {
     TFormStaafgeg& table = FormStaafgeg();
     const std::string oldName = ToAnsi(ComboOld->currentText());
-    const std::string newName = ToAnsi(ComboNew->currentText());
+    // Used as typed, but as a name can be stored.
+    const std::string newName = ToAnsiTold(ComboNew->currentText(),
+                                           std::string("the field \"") + settings_.NewLabel + "\"");
     ReplaceName(table.Rows, settings_.Column, oldName, newName);
     if (TrimText(table.FieldText(settings_.Column)) == TrimText(oldName))
         table.SetFieldText(settings_.Column, newName);

@@ -170,6 +170,10 @@ TFieldCheck TSectionTable::CheckField(int field) {
     }
 }
 
+bool TSectionTable::RecordFits() const {
+    return TypedFitsInUnits(record_, library_.UnitSystem);
+}
+
 std::vector<std::string> TSectionTable::RowCells() {
     return Cells(record_);
 }

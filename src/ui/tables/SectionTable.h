@@ -63,6 +63,7 @@ public:
 
 protected:
     TFieldCheck CheckField(int field) override;
+    bool RecordFits() const override;
     std::vector<std::string> RowCells() override;
     bool UpperCaseOnEnter() const override { return true; }
     bool KeepsRowInLine() const override { return true; }

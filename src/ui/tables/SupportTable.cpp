@@ -3,6 +3,7 @@
 #include "drawing/Canvas.h"
 #include "model/NumberText.h"
 #include "platform/Dialogs.h"
+#include "platform/EditReaders.h"
 
 bool LeesSteunChar(const std::string& text, bool isRotation, char& code) {
     if (text.empty()) {
@@ -146,6 +147,10 @@ TFieldCheck TSupportTable::CheckField(int field) {
         return TFieldCheck::Pass;
     }
     return ReadReal(field, record_.Values[static_cast<std::size_t>(field - Dx)]);
+}
+
+bool TSupportTable::RecordFits() const {
+    return TypedFitsInUnits(record_, library_.UnitSystem);
 }
 
 bool TSupportTable::LineComplete() {
