@@ -17,7 +17,11 @@ constexpr double PivotTolerance = 1e-12;
 
 // Factorises K (n rows of b doubles). Returns n on success, otherwise the row
 // whose pivot was not positive; rows from there on are left partly reduced.
+// Runs on up to SolverThreads() threads, fewer for a small band; the factors
+// are the same on any number of threads.
 std::size_t FactorBand(double* k, std::size_t n, std::size_t b);
+// The same on exactly the given number of threads.
+std::size_t FactorBand(double* k, std::size_t n, std::size_t b, unsigned threads);
 
 // Solves with the factors of FactorBand: f holds the right-hand side on entry
 // and the solution on return.

@@ -9,27 +9,34 @@
 #include "model/BandFactor.h"
 #include "model/Kern.h"
 #include "model/Messages.h"
+#include "model/WorkerPool.h"
 
 bool TBandMatrix::Allocate(std::size_t rows, std::size_t cols) {
     Release();
     if (cols != 0 && rows > std::numeric_limits<std::size_t>::max() / sizeof(double) / cols)
         return false;
-    try {
-        data_.assign(rows * cols, 0.0);
-    } catch (const std::bad_alloc&) {
-        Release();
+    const std::size_t count = rows * cols;
+    // Left uninitialised by new and zeroed in slices on every thread: one
+    // serial pass over a band of a gigabyte costs more than its assembly.
+    data_.reset(new (std::nothrow) double[count]);
+    if (!data_ && count != 0)
         return false;
-    } catch (const std::length_error&) {
-        Release();
-        return false;
-    }
+    const double bytes = static_cast<double>(count) * sizeof(double);
+    const unsigned threads =
+        std::min(SolverThreads(), static_cast<unsigned>(std::clamp(bytes / 16e6, 1.0, 1024.0)));
+    double* data = data_.get();
+    RunOnThreads(threads, [data, count](unsigned t, TThreadTeam& team) {
+        const std::size_t slice = (count + team.Count() - 1) / team.Count();
+        const std::size_t begin = std::min(count, t * slice);
+        std::fill(data + begin, data + std::min(count, begin + slice), 0.0);
+    });
     rows_ = rows;
     cols_ = cols;
     return true;
 }
 
 void TBandMatrix::Release() {
-    std::vector<double>().swap(data_);
+    data_.reset();
     rows_ = cols_ = 0;
 }
 

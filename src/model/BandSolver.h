@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/BandFactor.h"
@@ -20,20 +21,21 @@ class TBandMatrix {
 public:
     TBandMatrix() = default;
 
-    // Zero-filled rows x cols; false (and empty) when it does not fit in memory.
+    // Zero-filled rows x cols, zeroed on all the solver's threads; false (and
+    // empty) when it does not fit in memory.
     bool Allocate(std::size_t rows, std::size_t cols);
     void Release();
 
     std::size_t Rows() const { return rows_; }
     std::size_t Cols() const { return cols_; }
-    double* Row(std::size_t i) { return data_.data() + i * cols_; }
-    const double* Row(std::size_t i) const { return data_.data() + i * cols_; }
+    double* Row(std::size_t i) { return data_.get() + i * cols_; }
+    const double* Row(std::size_t i) const { return data_.get() + i * cols_; }
     double& At(std::size_t i, std::size_t j) { return data_[i * cols_ + j]; }
     double At(std::size_t i, std::size_t j) const { return data_[i * cols_ + j]; }
-    double* Data() { return data_.data(); }
+    double* Data() { return data_.get(); }
 
 private:
-    std::vector<double> data_;
+    std::unique_ptr<double[]> data_;
     std::size_t rows_ = 0;
     std::size_t cols_ = 0;
 };
