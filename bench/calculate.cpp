@@ -2,12 +2,14 @@
 // frame building of 20 x 20 bays and 24 storeys (about 11,000 joints) and a
 // 100 x 100 plane frame grid. Prints the seconds of every step and the peak
 // memory; where OpenBLAS is linked, also factorises the same band matrix with
-// dpbtrf on one thread and prints the ratio.
-// Usage: calculate [building|grid ...]   (both without arguments)
+// dpbtrf on as many threads and prints the ratio.
+// Usage: calculate [--threads N] [building|grid ...]   (both without arguments;
+// N: all cores unless given)
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "model/BandFactor.h"
 #include "model/BandSolver.h"
 #include "model/Kern.h"
+#include "model/WorkerPool.h"
 #include "results/Calculate.h"
 #include "solvers/SolverPipeline.h"
 
@@ -215,6 +218,7 @@ void Run(const char* name, TStructuur structure) {
     const TSolveFigures& f = LastSolveFigures();
     const TBandTimes& band = LastBandTimes();
     std::printf("outcome %s\n", outcome == TCalculation::Done ? "calculated" : "NOT CALCULATED");
+    std::printf("threads %u\n", SolverThreads());
     std::printf("equations %zu\n", f.Equations);
     std::printf("band columns %zu\n", f.BandColumns);
     std::printf("renumbering seconds %.3f\n", f.RenumberSeconds);
@@ -229,7 +233,7 @@ void Run(const char* name, TStructuur structure) {
 #ifdef KAVELORN_HAVE_LAPACK
     // Once more, this time handing the assembled matrix to dpbtrf as well.
     if (openblas_set_num_threads)
-        openblas_set_num_threads(1);
+        openblas_set_num_threads(static_cast<int>(SolverThreads()));
     SetBandObserver(FactoriseWithLapack);
     Calculate(structure, library, nullptr);
     SetBandObserver(nullptr);
@@ -246,8 +250,12 @@ void Run(const char* name, TStructuur structure) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> cases;
-    for (int i = 1; i < argc; ++i)
-        cases.emplace_back(argv[i]);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc)
+            SetSolverThreads(static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10)));
+        else
+            cases.emplace_back(argv[i]);
+    }
     if (cases.empty())
         cases = {"grid", "building"};
     for (const std::string& c : cases) {
