@@ -43,7 +43,11 @@ private:
 // Gives every joint its Seq for a small band width and returns the band
 // columns (w + 1) * dof, w the largest Seq difference over the members; 0 when
 // some joint got no place (the members do not connect all joints).
+// Runs on several threads for a large structure; the numbering does not depend
+// on the number of threads.
 std::size_t RenumberForBandwidth(TStructuur& structure, int32_t dof);
+// The same on the given number of threads.
+std::size_t RenumberForBandwidth(TStructuur& structure, int32_t dof, unsigned threads);
 
 // Solves K u = F in place, F being structure.Displacements (n entries): K is
 // overwritten with its factors (pivot in column 0, multipliers beside it) and F
