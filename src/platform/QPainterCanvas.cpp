@@ -64,6 +64,10 @@ void TQPainterCanvas::Setup() {
 }
 
 void TQPainterCanvas::UsePen() {
+    if (painterPen_ && painterPen_->Color == Pen.Color && painterPen_->Width == Pen.Width &&
+        painterPen_->Style == Pen.Style && painterPen_->Mode == Pen.Mode)
+        return;
+    painterPen_ = Pen;
     QPen pen(ToQColor(Pen.Color));
     pen.setWidth(Pen.Width <= 1 ? 0 : Pen.Width); // 0: the cosmetic one-pixel pen
     pen.setStyle(ToQt(Pen.Style));
@@ -102,11 +106,10 @@ void TQPainterCanvas::Polyline(const std::vector<TPoint>& points) {
     if (points.empty())
         return;
     UsePen();
-    QPolygon polygon;
-    polygon.reserve(static_cast<qsizetype>(points.size()));
-    for (const TPoint& p : points)
-        polygon.append(QPoint(p.X, p.Y));
-    painter_.drawPolyline(polygon);
+    polygon_.resize(static_cast<qsizetype>(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i)
+        polygon_[static_cast<qsizetype>(i)] = QPoint(points[i].X, points[i].Y);
+    painter_.drawPolyline(polygon_);
 }
 
 void TQPainterCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -114,6 +117,7 @@ void TQPainterCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     UseBrush();
     painter_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2, y2)));
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    PainterPenChanged();
 }
 
 void TQPainterCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
@@ -144,6 +148,7 @@ void TQPainterCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
         painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()),
                           ToQColor(Brush.Color));
     painter_.setPen(ToQColor(Font.Color));
+    PainterPenChanged();
     // Qt places the baseline; the canvas places the top-left corner.
     painter_.drawText(QPoint(x, y + metrics.ascent()), s);
 }
@@ -152,6 +157,7 @@ void TQPainterCanvas::FillRect(const TRect& rect) {
     if (Brush.Style != TBrushStyle::Solid)
         return;
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    PainterPenChanged();
     painter_.fillRect(QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top),
                       ToQColor(Brush.Color));
 }
@@ -167,9 +173,11 @@ void TQPainterCanvas::DrawFocusRect(const TRect& rect) {
     painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
     painter_.drawRect(QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1)));
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    PainterPenChanged();
 }
 
 void TQPainterCanvas::DrawSupportSymbol(int32_t id, int32_t left, int32_t top) {
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     PaintSupportSymbol(painter_, id, left, top);
+    PainterPenChanged();
 }

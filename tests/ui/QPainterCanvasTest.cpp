@@ -114,3 +114,36 @@ TEST(QPainterCanvas, ColoursAreBlueGreenRed) {
     EXPECT_EQ(QColor(255, 0, 0), ToQColor(0x0000FF));
     EXPECT_EQ(QColor(1, 2, 3), ToQColor(RGBColor(1, 2, 3)));
 }
+
+// The canvas hands its pen to the painter only when it changed; text, fills
+// and the focus rectangle set the painter's pen themselves, and a line drawn
+// after them still has the canvas pen.
+TEST(QPainterCanvas, LinesKeepTheirPenAroundTextAndModes) {
+    TestApplication();
+    QImage image = Blank();
+    {
+        TQPainterCanvas canvas(image);
+        canvas.Pen.Color = 0x0000FF; // red
+        canvas.Brush.Style = TBrushStyle::Clear;
+        canvas.Font.Color = 0;
+        canvas.MoveTo(10, 10);
+        canvas.LineTo(190, 10);
+        canvas.TextOut(10, 40, "1");
+        canvas.Polyline({{10, 20}, {190, 20}});
+        canvas.DrawFocusRect({150, 60, 190, 90});
+        canvas.MoveTo(10, 30);
+        canvas.LineTo(190, 30);
+        canvas.Pen.Color = 0xFF0000; // blue
+        canvas.Polyline({{10, 35}, {190, 35}});
+        // The same line twice in Xor is gone.
+        canvas.Pen.Mode = TPenMode::Xor;
+        canvas.MoveTo(10, 95);
+        canvas.LineTo(140, 95);
+        canvas.MoveTo(10, 95);
+        canvas.LineTo(140, 95);
+    }
+    for (int y : {10, 20, 30})
+        EXPECT_EQ(image.pixel(100, y), QColor(255, 0, 0).rgb()) << y;
+    EXPECT_EQ(image.pixel(100, 35), QColor(0, 0, 255).rgb());
+    EXPECT_EQ(image.pixel(100, 95), QColor(255, 255, 255).rgb());
+}
