@@ -1,7 +1,8 @@
 // The surface every drawing goes through: the window's back buffer, the printer,
-// a PNG, or a recorder in the tests. It behaves like the canvas the drawing code
-// was written for: a pen, a brush and a font held as state and read by each
-// primitive, a current pen position, and text placed by its top-left corner.
+// a PNG, or a recorder in the tests. A pen, a brush and a font are held as state
+// and read by each primitive, there is a current pen position, and text is
+// placed by its top-left corner, so the drawing code sets a style once and
+// draws many primitives with it.
 //
 // Coordinates are device pixels, origin at the top left, y growing downward.
 // Texts are single-byte Windows-1252; the implementation converts.

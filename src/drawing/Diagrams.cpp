@@ -47,8 +47,9 @@ std::string Label(double value) {
 // The drawing of one chosen member.
 class TMemberDiagrams {
 public:
-    TMemberDiagrams(TDrawContext& dc, const TStaaf& member, TPoint s, TPoint e)
-        : dc_(dc), member_(member), s_(s), e_(e) {
+    // `largest`: the largest force or moment of all members drawn.
+    TMemberDiagrams(TDrawContext& dc, const TStaaf& member, TPoint s, TPoint e, double largest)
+        : dc_(dc), member_(member), s_(s), e_(e), largest_(largest) {
         n_ = member.Points.Count() - 1;
         stepX_ = (e.X - static_cast<double>(s.X)) / n_;
         stepY_ = (e.Y - static_cast<double>(s.Y)) / n_;
@@ -79,9 +80,25 @@ private:
     TPoint s_, e_;
     int n_ = 0;
     double stepX_ = 0, stepY_ = 0;
+    double largest_ = 0;
     double ds_ = 0;
     int unitSystem_ = 1;
 };
+
+// The largest force or moment along the chosen members. The diagrams take
+// their scale from it, so the largest value drawn stands 6 sqrt(scale) pixels
+// from its member, whichever member was evaluated last.
+double LargestChosenValue(const TStructuur& structure) {
+    double largest = 1e-10;
+    for (const TStaaf& member : structure.Members) {
+        if (!member.NtmSelected || member.Points.Count() < 2)
+            continue;
+        for (const Tntm& p : member.Points)
+            largest = std::max({largest, std::fabs(p.N), std::fabs(p.Ty), std::fabs(p.Tz),
+                                std::fabs(p.Mx), std::fabs(p.My), std::fabs(p.Mz)});
+    }
+    return largest;
+}
 
 void TMemberDiagrams::Start(TColor pen, TColor labels) {
     TCanvas& canvas = dc_.Canvas;
@@ -202,7 +219,7 @@ void TMemberDiagrams::Draw() {
     canvas.Font.Size = 6;
     unitSystem_ = dc_.Library.UnitSystem;
     ds_ = std::sqrt(dc_.State.DrawScale.X) * 6 * view.NTMFactor /
-          ForceToDisplayUnits(NTMMaxValue, unitSystem_);
+          ForceToDisplayUnits(largest_, unitSystem_);
     if (!std::isfinite(ds_))
         ds_ = 0;
     if (view.ShowAxial)
@@ -257,6 +274,7 @@ void DrawNTMDiagrams(TDrawContext& dc) {
         }
     }
     const TMemberLoadIndex memberLoads(structure);
+    const double largest = LargestChosenValue(structure);
     const auto drawJointLoads = [&](int32_t joint, TPoint at) {
         for (int32_t c = 1; c <= 9; ++c) {
             const double f = CaseFactor(structure, c);
@@ -309,7 +327,7 @@ void DrawNTMDiagrams(TDrawContext& dc) {
 
         // Two points at least make a diagram.
         if (member.Points.Count() >= 2)
-            TMemberDiagrams(dc, member, s, e).Draw();
+            TMemberDiagrams(dc, member, s, e, largest).Draw();
     }
 }
 

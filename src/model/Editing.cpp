@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -115,25 +116,41 @@ bool Coincide(const TKnoop& p, const TKnoop& q) {
 }
 
 // Cells twice the merge distance wide: joints that coincide lie in the same or
-// in neighbouring cells, whatever the rounding of the division.
-int64_t CellOf(double x) {
-    const double c = std::floor(x / (2 * kMergeDistance));
-    if (!std::isfinite(c))
-        return 0; // such a joint never coincides with another
-    return static_cast<int64_t>(std::clamp(c, -1e15, 1e15));
-}
+// in neighbouring cells, whatever the rounding of the division. Far out, where
+// neighbouring coordinates lie further apart than the merge distance, only
+// equal coordinates coincide: there the cell is the coordinate's bit pattern,
+// so that distant joints still spread over cells of their own.
+constexpr double kCellLimit = 4e18; // cell numbers with room for a neighbour
 
 struct TCell {
     int64_t X, Y, Z;
+    unsigned Exact; // one bit per axis whose cell is the bit pattern
     bool operator==(const TCell&) const = default;
 };
+
+int64_t CellOf(double x, unsigned bit, unsigned& exact) {
+    const double c = std::floor(x / (2 * kMergeDistance));
+    if (std::fabs(c) < kCellLimit)
+        return static_cast<int64_t>(c);
+    exact |= bit;
+    // Not a number never coincides with anything; any cell will do.
+    return std::isnan(x) ? 0 : std::bit_cast<int64_t>(x);
+}
+
+TCell CellOf(const TKnoop& p) {
+    TCell c{0, 0, 0, 0};
+    c.X = CellOf(p.X, 1, c.Exact);
+    c.Y = CellOf(p.Y, 2, c.Exact);
+    c.Z = CellOf(p.Z, 4, c.Exact);
+    return c;
+}
 
 struct TCellHash {
     std::size_t operator()(const TCell& c) const {
         std::size_t h = std::hash<int64_t>()(c.X);
         h = h * 1000003u ^ std::hash<int64_t>()(c.Y);
         h = h * 1000003u ^ std::hash<int64_t>()(c.Z);
-        return h;
+        return h * 31u + c.Exact;
     }
 };
 
@@ -201,12 +218,12 @@ void TKnoopColl::MergeCoincident(TSteunColl& supports, TKnoopBelastColl& jointLo
     bool merged = false;
     for (std::size_t i = 0; i < n; ++i) {
         const TKnoop& p = Items[i];
-        const TCell c{CellOf(p.X), CellOf(p.Y), CellOf(p.Z)};
+        const TCell c = CellOf(p);
         std::size_t target = i;
         for (int64_t dx = -1; dx <= 1; ++dx)
             for (int64_t dy = -1; dy <= 1; ++dy)
                 for (int64_t dz = -1; dz <= 1; ++dz) {
-                    const auto it = cells.find(TCell{c.X + dx, c.Y + dy, c.Z + dz});
+                    const auto it = cells.find(TCell{c.X + dx, c.Y + dy, c.Z + dz, c.Exact});
                     if (it == cells.end())
                         continue;
                     // Kept joints enter their cell in index order: the first hit is the lowest.

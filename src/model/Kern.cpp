@@ -134,6 +134,7 @@ void TStaaf::ResetResults() {
     EndForces.fill(0.0);
     CheckOK = true;
     NtmFault.clear();
+    MaxTension = MaxCompression = 0;
     for (Tntm* record : {&MaxRecord, &ResistanceRecord}) {
         const double distance = record->Distance;
         *record = Tntm();
@@ -225,7 +226,8 @@ bool TStaafBelastColl::Find(int32_t memberNumber, int32_t loadCase, int32_t load
 
 namespace {
 template <class List> bool FindNamed(const List& list, std::string_view name, int& index) {
-    const std::string_view key = name.substr(0, 13);
+    // The key as a name is held, so that a name compares alike before and after a save.
+    const std::string_view key = TName::Held(name);
     for (int i = 0; i < list.Count(); ++i)
         if (list[i].Name.str() == key) {
             index = i;

@@ -17,6 +17,10 @@
 #include "model/Result.h"
 #include "model/ShortString.h"
 
+// Section and material names: 13 characters, held trimmed as the files give
+// them back, so that a name compares alike before and after a save.
+using TName = ShortString<13, true>;
+
 // A list that owns its items, numbered from 0. The model's lists derive from it
 // and add their own finders.
 template <class T> class TOwnedList {
@@ -104,8 +108,8 @@ struct TStaaf {
     int32_t Number = 0;
     int32_t Joint1 = 0;
     int32_t Joint2 = 0;
-    ShortString<13> SectionName;
-    ShortString<13> MaterialName;
+    TName SectionName;
+    TName MaterialName;
     int32_t Angle = 0;  // whole degrees about the member axis
     char Hinge = '\0';  // '0' none, '2' both ends, 'B' at Joint1, 'E' at Joint2
     double Length = 0;
@@ -116,6 +120,9 @@ struct TStaaf {
     double BucklingFactor = 0;
     int32_t SectionClass = 0;
     Tntm MaxRecord;
+    // The largest tension (>= 0) and compression (<= 0) met along the member: the
+    // record's N keeps only the one of larger size.
+    double MaxTension = 0, MaxCompression = 0;
     Tntm ResistanceRecord;
     TstaafntmColl Points;
     bool NtmSelected = false;
@@ -245,7 +252,8 @@ struct TView {
     void Reset() { *this = TView(); }
 };
 
-// A colour as the original class library holds it: $00BBGGRR.
+// A colour as $00BBGGRR, red in the low byte: the library file keeps the
+// colours in this form.
 using TColor = uint32_t;
 constexpr TColor RGBColor(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
 
@@ -271,7 +279,7 @@ struct TKleur {
 };
 
 struct TProfiel {
-    ShortString<13> Name;
+    TName Name;
     double Ax = 0; // cm2
     double It = 0; // cm4
     double Iy = 0; // cm4, minor axis
@@ -302,7 +310,7 @@ public:
 };
 
 struct TMateriaal {
-    ShortString<13> Name;
+    TName Name;
     double E = 0;     // kN/cm2
     double G = 0;     // kN/cm2
     double Re = 0;    // N/mm2

@@ -8,9 +8,30 @@
 #include "model/Messages.h"
 #include "model/NumberText.h"
 #include "model/TextFile.h"
+#include "model/Units.h"
 
 namespace {
 constexpr const char* CurrentVersion = "version 2.04";
+
+// The name in the first 15 characters; a control byte in it would not come back
+// from the next save.
+std::string ReadName(TTextReader& r, const char* what) {
+    const std::string field = r.ReadChars(15);
+    const std::string_view name = TrimText(field);
+    if (HasControlChar(name))
+        r.Fail(std::string(what) + " " + QuoteText(name) + " holds a control character.");
+    return std::string(name);
+}
+
+// A field written without separator must not run into the field before it: a
+// value that fills its width with a digit first gets a blank in front. Values
+// that fit keep the layout, and so do negative ones, which read back split at
+// their sign.
+std::string Separated(std::string text) {
+    if (!text.empty() && text.front() >= '0' && text.front() <= '9')
+        text.insert(text.begin(), ' ');
+    return text;
+}
 
 void ReadSections(TTextReader& r, TLibrary& lib, bool oldFormat) {
     const int32_t count = r.ReadInt("the number of sections", false);
@@ -22,14 +43,19 @@ void ReadSections(TTextReader& r, TLibrary& lib, bool oldFormat) {
         r.FailAt(countLine, "The section list announces " + std::to_string(count) +
                                 " sections, but only " + std::to_string(r.LinesLeft()) +
                                 " lines follow.");
+    bool oldToldOnce = false;
     for (int32_t i = 0; i < count; ++i) {
         TProfiel p;
-        p.Name = TrimText(r.ReadChars(15));
+        const int line = r.LineNumber();
+        p.Name = ReadName(r, "The section name");
         for (double* v : {&p.Ax, &p.It, &p.Iy, &p.Ix, &p.Ex, &p.Ey, &p.Et, &p.M})
             *v = r.ReadReal("a section value");
         if (oldFormat) {
             r.SkipLine();
-            ShowMessage("This is an old library verion with incomplete data.");
+            // One message for the file, not one per section.
+            if (!oldToldOnce)
+                ShowMessage("This is an old library verion with incomplete data.");
+            oldToldOnce = true;
         } else {
             for (double* v : {&p.Wx, &p.Wy, &p.Sx, &p.H, &p.B, &p.Tw, &p.Tf, &p.R})
                 *v = r.ReadReal("a section value");
@@ -45,6 +71,9 @@ void ReadSections(TTextReader& r, TLibrary& lib, bool oldFormat) {
         // imperial file, Sy would come out a thousand times too large.
         if (!oldFormat)
             p.CalcDerived();
+        if (!FitsInUnits(p, lib.UnitSystem))
+            r.FailAt(line, "Section " + p.Name.str() +
+                               " has a value that is out of range in the units of the model.");
         lib.Sections.Add(p);
     }
 }
@@ -61,11 +90,15 @@ void ReadMaterials(TTextReader& r, TLibrary& lib) {
                                 " lines follow.");
     for (int32_t i = 0; i < count; ++i) {
         TMateriaal m;
-        m.Name = TrimText(r.ReadChars(15));
+        const int line = r.LineNumber();
+        m.Name = ReadName(r, "The material name");
         for (double* v : {&m.E, &m.G, &m.Re, &m.Alpha})
             *v = r.ReadReal("a material value");
         r.SkipLine();
         m.FromDisplayUnits(lib.UnitSystem);
+        if (!FitsInUnits(m, lib.UnitSystem))
+            r.FailAt(line, "Material " + m.Name.str() +
+                               " has a value that is out of range in the units of the model.");
         lib.Materials.Add(m);
     }
 }
@@ -83,7 +116,7 @@ void ReadLibrary(TTextReader& r, TLibrary& lib) {
     } else {
         lib.Version = "2.01";
         if (!TryReadInt(version, unit))
-            r.FailAt(line2, "\"" + second + "\" is neither a version line nor a unit system.");
+            r.FailAt(line2, QuoteText(second) + " is neither a version line nor a unit system.");
     }
     if (unit < 1 || unit > 6)
         r.Fail("The unit system " + std::to_string(unit) + " is not one of 1 to 6.");
@@ -113,7 +146,7 @@ void WriteLibrary(TTextWriter& w, const TLibrary& lib, const std::string& fileNa
         w.Real(x, what);
         w.Blanks(3);
     };
-    w.Line(fileName);
+    w.ToldLine(fileName);
     w.Line(CurrentVersion);
     w.Int(unit);
     w.LineEnd();
@@ -125,14 +158,15 @@ void WriteLibrary(TTextWriter& w, const TLibrary& lib, const std::string& fileNa
         TProfiel p = section;
         p.FromDisplayUnits(unit);
         const std::string what = "Section " + p.Name.str() + ": a value";
-        w.Text(PadLeft(p.Name.str(), 12));
+        w.Field(p.Name.str(), 12, "The name of section " + p.Name.str());
         w.Blanks(3);
         for (double x : {p.Ax, p.It, p.Iy, p.Ix, p.Ex, p.Ey, p.Et, p.M, p.Wx, p.Wy, p.Sx, p.H, p.B,
                          p.Tw, p.Tf, p.R})
             realS3(x, what);
-        w.Text(p.Shape.str());
+        // A blank letter reads back as none: written as none.
+        w.Field(TrimText(p.Shape.str()), 0, "Section " + p.Name.str() + ": the shape");
         w.Blanks(3);
-        w.Text(p.Fabric.str());
+        w.Field(TrimText(p.Fabric.str()), 0, "Section " + p.Name.str() + ": the fabrication");
         w.LineEnd();
     }
 
@@ -143,7 +177,7 @@ void WriteLibrary(TTextWriter& w, const TLibrary& lib, const std::string& fileNa
         TMateriaal m = material;
         m.ToDisplayUnits(unit);
         const std::string what = "Material " + m.Name.str() + ": a value";
-        w.Text(PadLeft(m.Name.str(), 12));
+        w.Field(m.Name.str(), 12, "The name of material " + m.Name.str());
         w.Blanks(3);
         for (double x : {m.E, m.G, m.Re, m.Alpha})
             realS3(x, what);
@@ -152,13 +186,13 @@ void WriteLibrary(TTextWriter& w, const TLibrary& lib, const std::string& fileNa
 
     w.Line("COLORS");
     for (int i = 0; i < TKleur::Count; ++i)
-        w.Int(static_cast<int32_t>(lib.Colors.At(i)), 10);
+        w.Text(Separated(FormatInt(static_cast<int32_t>(lib.Colors.At(i)), 10)));
     w.LineEnd();
     for (double x : {lib.BucklingLoadFactor, lib.BucklingSafetyFactor}) {
         if (!std::isfinite(x))
             throw TFileFault{TFault{"A buckling factor is not a finite number; nothing was written.",
                                     {}, 0}};
-        w.Text(FormatFixed(10, 3, x));
+        w.Text(Separated(FormatFixed(10, 3, x)));
     }
     w.LineEnd();
     w.Int(lib.DesignMethod);

@@ -7,8 +7,10 @@
 
 struct TStaaf;
 
-// Degrees to radians as the program has always done it: the product is
-// rounded to double before sine and cosine are taken.
+// Degrees to radians with the ten-digit factor 0.0174532925 rather than pi/180
+// in full, so that a member's axes, and the results built on them, agree to the
+// last digit with figures worked by that factor. The product is rounded to
+// double before sine and cosine are taken.
 constexpr double DegreeToRadian = 0.0174532925;
 
 // A member whose horizontal projection is below this share of its length

@@ -144,6 +144,22 @@ private:
         return count;
     }
 
+    // A fixed-width text field, blanks around removed. A control byte inside it
+    // would not come back from the next save: refused.
+    std::string TextField(std::size_t width, const std::string& what) {
+        const std::string field = r_.ReadChars(width);
+        const std::string_view text = TrimText(field);
+        if (HasControlChar(text))
+            r_.Fail(what + " " + QuoteText(text) + " holds a control character.");
+        return std::string(text);
+    }
+
+    // A record converted to model units must hold there and back again.
+    template <class R> void CheckFits(const R& record, int line, const std::string& what) const {
+        if (!FitsInUnits(record, unit_))
+            r_.FailAt(line, what + " has a value that is out of range in the units of the model.");
+    }
+
     // The first token of an item may stand below empty lines; its line number is kept.
     int32_t ReadFirst(const char* field, std::vector<int>* lines) {
         const int32_t value = r_.ReadInt(field, false);
@@ -163,6 +179,7 @@ private:
             k.Z = r_.ReadReal("Z");
             r_.SkipLine();
             k.FromDisplayUnits(unit_);
+            CheckFits(k, lines_.Joints.back(), "Joint " + std::to_string(k.Number));
             s_.Joints.Add(k);
         }
     }
@@ -175,10 +192,10 @@ private:
             m.Number = ReadFirst("the member number", &lines_.Members);
             m.Joint1 = r_.ReadInt("the first joint");
             m.Joint2 = r_.ReadInt("the second joint");
-            m.SectionName = TrimText(r_.ReadChars(20));
-            m.MaterialName = TrimText(r_.ReadChars(20));
-            const std::string hingeField = r_.ReadChars(20);
-            const std::string_view hinge = TrimText(hingeField);
+            const std::string what = "Member " + std::to_string(m.Number) + ": the ";
+            m.SectionName = TextField(20, what + "section name");
+            m.MaterialName = TextField(20, what + "material name");
+            const std::string hinge = TextField(20, what + "hinge");
             m.Hinge = hinge.empty() ? ' ' : hinge.front();
             m.Angle = r_.ReadInt("the angle");
             r_.SkipLine();
@@ -193,6 +210,9 @@ private:
             sup.Joint = ReadFirst("the support's joint", &lines_.Supports);
             for (char& code : sup.Codes) {
                 const std::string field = r_.ReadChars(5);
+                if (HasControlChar(field))
+                    r_.Fail("The support code " + QuoteText(field) +
+                            " holds a control character.");
                 std::string_view t = field;
                 while (!t.empty() && t.front() == ' ')
                     t.remove_prefix(1);
@@ -202,6 +222,8 @@ private:
                 v = r_.ReadReal("a support value");
             r_.SkipLine();
             sup.ValuesFromDisplayUnits(unit_);
+            CheckFits(sup, lines_.Supports.back(),
+                      "The support at joint " + std::to_string(sup.Joint));
             s_.Supports.Add(sup);
         }
     }
@@ -210,7 +232,7 @@ private:
         for (std::size_t k = 1; k <= 9; ++k) {
             if (r_.Eof())
                 r_.Fail("The file ends within the nine load cases.");
-            s_.CaseNames[k] = TrimText(r_.ReadChars(20));
+            s_.CaseNames[k] = TextField(20, "The name of load case " + std::to_string(k));
             s_.CaseFactors[k] = r_.ReadReal("the load factor");
             r_.SkipLine();
         }
@@ -226,6 +248,8 @@ private:
                 *v = r_.ReadReal("a load value");
             r_.SkipLine();
             l.FromDisplayUnits(unit_);
+            CheckFits(l, lines_.JointLoads.back(),
+                      "The load at joint " + std::to_string(l.Joint));
             s_.JointLoads.Add(l);
         }
     }
@@ -235,8 +259,7 @@ private:
         for (int32_t i = 0; i < count; ++i) {
             TStaafbelast l;
             l.Member = ReadFirst("the member of a member load", &lines_.MemberLoads);
-            const std::string axesField = r_.ReadChars(5);
-            const std::string_view axes = TrimText(axesField);
+            const std::string axes = TextField(5, "The axes of a member load");
             l.Axes = axes.empty() ? ' ' : axes.front();
             l.LoadCase = r_.ReadInt("the load case");
             l.LoadType = r_.ReadInt("the load type");
@@ -244,6 +267,8 @@ private:
                 *v = r_.ReadReal("a load value");
             r_.SkipLine();
             l.FromDisplayUnits(unit_);
+            CheckFits(l, lines_.MemberLoads.back(),
+                      "The load on member " + std::to_string(l.Member));
             s_.MemberLoads.Add(l);
         }
     }
@@ -297,6 +322,9 @@ private:
                     f = moment ? KipFtToKNm(f) : KipToKN(f);
                 else if (IsKg(unit_))
                     f = KgToKN(f);
+                if (!std::isfinite(f))
+                    r_.Fail("An end force of member " + std::to_string(number) +
+                            " is out of range in the units of the model.");
             }
             if (version_ == "21b")
                 m.Weight = r_.ReadReal("the member weight");
@@ -313,6 +341,9 @@ private:
                 for (double& v : sup.Reactions)
                     v = r_.ReadReal("a reaction");
                 sup.ReactionsFromDisplayUnits(unit_);
+                if (!FitsInUnits(sup, unit_))
+                    r_.Fail("A reaction at joint " + std::to_string(joint) +
+                            " is out of range in the units of the model.");
             }
             r_.SkipLine();
         }
@@ -417,9 +448,9 @@ void WriteStructure(TTextWriter& w, const TStructuur& s, const std::string& file
     };
     const auto codeChar = [](char c) { return c == '\0' ? ' ' : c; };
 
-    w.Line(fileName);
+    w.ToldLine(fileName);
     for (const std::string& line : s.HeaderLines)
-        w.Line(line);
+        w.WholeLine(line, "A header line");
     w.Line(CurrentVersion);
     flag(s.Is3D);
     flag(s.IsFrame);
@@ -472,12 +503,13 @@ void WriteStructure(TTextWriter& w, const TStructuur& s, const std::string& file
     w.Int(s.Members.Count());
     w.LineEnd();
     for (const TStaaf& m : s.Members) {
+        const std::string what = "Member " + std::to_string(m.Number) + ": the ";
         w.Int(m.Number, 15);
         w.Int(m.Joint1, 15);
         w.Int(m.Joint2, 15);
-        w.Text(PadLeft(m.SectionName.str(), 20));
-        w.Text(PadLeft(m.MaterialName.str(), 20));
-        w.Text(PadLeft(std::string(1, codeChar(m.Hinge)), 20));
+        w.Field(m.SectionName.str(), 20, what + "section name");
+        w.Field(m.MaterialName.str(), 20, what + "material name");
+        w.Field(std::string(1, codeChar(m.Hinge)), 20, what + "hinge");
         sep(3);
         w.Int(m.Angle);
         w.LineEnd();
@@ -491,7 +523,8 @@ void WriteStructure(TTextWriter& w, const TStructuur& s, const std::string& file
         sup.ValuesToDisplayUnits(unit);
         w.Int(sup.Joint, 8);
         for (char c : sup.Codes)
-            w.Text(PadLeft(std::string(1, c == ' ' || c == '\0' ? 'F' : c), 5));
+            w.Field(std::string(1, c == ' ' || c == '\0' ? 'F' : c), 5,
+                    "The support at joint " + std::to_string(sup.Joint) + ": a code");
         for (double x : sup.Values)
             realS3(x, "The support at joint " + std::to_string(sup.Joint) + ": a value");
         w.LineEnd();
@@ -499,7 +532,8 @@ void WriteStructure(TTextWriter& w, const TStructuur& s, const std::string& file
 
     w.Line("LOADCASE");
     for (std::size_t k = 1; k <= 9; ++k) {
-        w.Text(PadLeft(s.CaseNames[k].str(), 20));
+        // Trimmed as the reader gives it back, so that the next save writes the same bytes.
+        w.Field(TrimText(s.CaseNames[k].str()), 20, "The name of load case " + std::to_string(k));
         w.Real(s.CaseFactors[k], "The factor of load case " + std::to_string(k));
         w.LineEnd();
     }
@@ -526,7 +560,8 @@ void WriteStructure(TTextWriter& w, const TStructuur& s, const std::string& file
         TStaafbelast l = load;
         l.ToDisplayUnits(unit);
         w.Int(l.Member, 10);
-        w.Text(PadLeft(std::string(1, codeChar(l.Axes)), 5));
+        w.Field(std::string(1, codeChar(l.Axes)), 5,
+                "The load on member " + std::to_string(l.Member) + ": the axes");
         w.Int(l.LoadCase, 5);
         sep(2);
         w.Int(l.LoadType, 5);
@@ -582,15 +617,16 @@ void WriteStructure(TTextWriter& w, const TStructuur& s, const std::string& file
     const int dof = DofOf(s.Is3D, s.IsFrame);
     const int translations = s.Is3D ? 3 : 2;
     for (const TKnoop& k : s.Joints) {
-        if (k.Seq <= 0)
+        // The reader gives every joint with a place a block, zeros where the file
+        // has none; a vector that falls short is written so, to read back alike.
+        if (k.Seq <= 0 || k.Seq > s.Joints.Count())
             continue;
         const std::size_t base = static_cast<std::size_t>(k.Seq - 1) * static_cast<std::size_t>(dof);
-        if (base + static_cast<std::size_t>(dof) > s.Displacements.size())
-            continue;
         w.Int(k.Number);
         sep(3);
         for (int i = 0; i < dof; ++i) {
-            double x = s.Displacements[base + static_cast<std::size_t>(i)];
+            const std::size_t at = base + static_cast<std::size_t>(i);
+            double x = at < s.Displacements.size() ? s.Displacements[at] : 0.0;
             if (i < translations)
                 x = LengthToDisplayUnits(x, unit);
             realS3(x, "The displacement of joint " + std::to_string(k.Number));

@@ -1,13 +1,20 @@
 #include "model/TextFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "model/NumberText.h"
 
@@ -55,6 +62,34 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
+bool HasControlChar(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7F'; });
+}
+
+std::string QuoteText(std::string_view text, std::size_t limit) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string quoted = "\"";
+    std::size_t shown = 0;
+    for (const char c : text) {
+        if (shown == limit) {
+            quoted += "...";
+            break;
+        }
+        const auto u = static_cast<unsigned char>(c);
+        if (u < ' ' || u == 0x7F) {
+            quoted += "\\x";
+            quoted += hex[u >> 4];
+            quoted += hex[u & 15];
+        } else {
+            quoted += c;
+        }
+        ++shown;
+    }
+    quoted += '"';
+    return quoted;
+}
+
 std::string FormatReal(double x) { return FormatScientific(x, 14); }
 std::string FormatReal15(double x) { return FormatScientific(x, 6); }
 
@@ -74,6 +109,9 @@ std::string FormatInt(int64_t value, std::size_t width) {
 
 TTextReader::TTextReader(std::string fileName, std::string_view text)
     : fileName_(std::move(fileName)) {
+    // A UTF-8 byte-order mark that an editor put in front is no part of the text.
+    if (StartsWith(text, "\xEF\xBB\xBF"))
+        text.remove_prefix(3);
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\n' || text[i] == '\r') {
@@ -165,12 +203,14 @@ std::string_view TTextReader::NextToken(const char* field, bool sameLine) {
 
 namespace {
 // A value glued to the next one by its sign: the length of the first value, or 0.
+// Inside a number a sign stands only first or after the exponent's "E", so only
+// the first sign elsewhere can end a valid first value: one trial, whatever the
+// token's length.
 template <class Reader> std::size_t GluedLength(std::string_view token, Reader read) {
     for (std::size_t p = 1; p < token.size(); ++p) {
         const char c = token[p];
-        if ((c == '-' || c == '+') && token[p - 1] != 'E' && token[p - 1] != 'e' &&
-            read(token.substr(0, p)))
-            return p;
+        if ((c == '-' || c == '+') && token[p - 1] != 'E' && token[p - 1] != 'e')
+            return read(token.substr(0, p)) ? p : 0;
     }
     return 0;
 }
@@ -188,9 +228,9 @@ double TTextReader::ReadReal(const char* field, bool sameLine) {
         }
     }
     if (!ok)
-        Fail(std::string(field) + ": \"" + std::string(token) + "\" is not a valid number.");
+        Fail(std::string(field) + ": " + QuoteText(token) + " is not a valid number.");
     if (!std::isfinite(value))
-        Fail(std::string(field) + ": \"" + std::string(token) + "\" is out of range.");
+        Fail(std::string(field) + ": " + QuoteText(token) + " is out of range.");
     return value;
 }
 
@@ -204,7 +244,7 @@ int32_t TTextReader::ReadInt(const char* field, bool sameLine) {
         Rewind(column_ - token.size() + glued);
         return value;
     }
-    Fail(std::string(field) + ": \"" + std::string(token) + "\" is not a valid whole number.");
+    Fail(std::string(field) + ": " + QuoteText(token) + " is not a valid whole number.");
 }
 
 bool TTextReader::ReadFlag(const char* field, bool sameLine) {
@@ -212,6 +252,24 @@ bool TTextReader::ReadFlag(const char* field, bool sameLine) {
 }
 
 // ---- writer
+
+void TTextWriter::Field(std::string_view text, std::size_t width, const std::string& what) {
+    if (HasControlChar(text))
+        throw TFileFault{TFault{what + " holds a control character; nothing was written.", {}, 0}};
+    Text(PadLeft(text, width));
+}
+
+void TTextWriter::WholeLine(std::string_view text, const std::string& what) {
+    if (text.find_first_of("\r\n") != std::string_view::npos)
+        throw TFileFault{TFault{what + " holds a line break; nothing was written.", {}, 0}};
+    Line(text);
+}
+
+void TTextWriter::ToldLine(std::string_view text) {
+    std::string line(text);
+    std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, '?');
+    Line(line);
+}
 
 void TTextWriter::Real(double x, const std::string& what) {
     if (!std::isfinite(x))
@@ -225,29 +283,102 @@ void TTextWriter::Real15(double x, const std::string& what) {
     Text(FormatReal15(x));
 }
 
+namespace {
+// A file descriptor closed on every way out.
+class TFd {
+public:
+    explicit TFd(int fd) : fd_(fd) {}
+    TFd(const TFd&) = delete;
+    TFd& operator=(const TFd&) = delete;
+    ~TFd() { Close(); }
+    int Get() const { return fd_; }
+    int Close() {
+        const int result = fd_ >= 0 ? ::close(fd_) : 0;
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+// A new, empty file beside the target under a short hidden name that no other
+// file has (exclusive creation), so that a user's file is never overwritten and
+// a target name of 255 bytes still leaves room.
+int CreateTemporary(const std::string& folder, std::string& name) {
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device seed;
+    std::mt19937 random(seed());
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string base = ".kv";
+        for (int i = 0; i < 8; ++i)
+            base += letters[pick(random)];
+        name = folder.empty() ? base : folder + "/" + base;
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+} // namespace
+
 TStatus WriteFileReplacing(const std::string& fileName, const std::string& text) {
-    namespace fs = std::filesystem;
-    const fs::path target(fileName);
-    fs::path temporary = target;
-    temporary += ".tmp~";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file)
-            return TFault{"Cannot create the file.", fileName, 0};
-        file.write(text.data(), static_cast<std::streamsize>(text.size()));
-        file.close();
-        if (!file) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return TFault{"Cannot write the file; the old file is unchanged.", fileName, 0};
+    // Through a symbolic link the file it points at is replaced, not the link.
+    std::string target = fileName;
+    struct stat old {};
+    const bool exists = ::stat(fileName.c_str(), &old) == 0;
+    if (exists) {
+        if (char* real = ::realpath(fileName.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
         }
     }
-    std::error_code ec;
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return TFault{"Cannot replace the file: " + ec.message() + ".", fileName, 0};
-    }
+    const std::size_t slash = target.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? std::string() : slash == 0 ? "/" : target.substr(0, slash);
+
+    std::string temporary;
+    TFd fd(CreateTemporary(folder, temporary));
+    if (fd.Get() < 0)
+        return TFault{"Cannot create the file: " + ErrnoText(errno) + ".", fileName, 0};
+    const auto fail = [&](const std::string& what) {
+        const int error = errno;
+        fd.Close();
+        ::unlink(temporary.c_str());
+        return TFault{what + ": " + ErrnoText(error) + "; the old file is unchanged.", fileName, 0};
+    };
+    // The new file keeps the permissions of the one it replaces.
+    if (exists && ::fchmod(fd.Get(), old.st_mode & 0777) != 0)
+        return fail("Cannot set the permissions of the file");
+    if (!WriteAll(fd.Get(), text))
+        return fail("Cannot write the file");
+    // On the disk before the rename, so that a crash leaves the old or the new file whole.
+    if (::fsync(fd.Get()) != 0)
+        return fail("Cannot write the file");
+    if (fd.Close() != 0)
+        return fail("Cannot write the file");
+    if (::rename(temporary.c_str(), target.c_str()) != 0)
+        return fail("Cannot replace the file");
+    // The rename itself reaches the disk with the folder.
+    TFd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() >= 0)
+        ::fsync(dir.Get());
     return Success();
 }

@@ -16,6 +16,11 @@
 // Blanks and control characters removed on both sides.
 std::string_view TrimText(std::string_view text);
 bool StartsWith(std::string_view text, std::string_view prefix);
+// A byte below 0x20 or DEL: the files cannot give such a byte back in a field.
+bool HasControlChar(std::string_view text);
+// The text in double quotes for a message: at most `limit` characters (then
+// "..."), control bytes shown as \xNN.
+std::string QuoteText(std::string_view text, std::size_t limit = 80);
 
 // " 1.00000000000000E+0000": sign character, 15 significant digits, 4 exponent digits.
 std::string FormatReal(double x);
@@ -25,7 +30,8 @@ std::string FormatReal15(double x);
 std::string PadLeft(std::string_view text, std::size_t width);
 std::string FormatInt(int64_t value, std::size_t width = 0);
 
-// Reads a whole file; line ends CRLF, LF or CR.
+// Reads a whole file; line ends CRLF, LF or CR; a leading UTF-8 byte-order mark
+// is dropped.
 class TTextReader {
 public:
     // Reads the whole file; a fault when it cannot be opened or read.
@@ -99,6 +105,14 @@ public:
     void Real(double x, const std::string& what);
     void Real15(double x, const std::string& what);
     void Int(int64_t value, std::size_t width = 0) { Text(FormatInt(value, width)); }
+    // A text field right-aligned in `width` columns; refuses a control character,
+    // which the reader would not give back.
+    void Field(std::string_view text, std::size_t width, const std::string& what);
+    // A whole line; refuses a line break inside it.
+    void WholeLine(std::string_view text, const std::string& what);
+    // A line that is only told, never read back (the file name on line 1): a
+    // line break in it becomes "?", so that it cannot move the lines below.
+    void ToldLine(std::string_view text);
 
     const std::string& Result() const { return text_; }
 
@@ -106,6 +120,9 @@ private:
     std::string text_;
 };
 
-// Writes `text` to a temporary file beside `fileName` and renames it over the
-// old file, so that a failed write leaves the old file whole.
+// Writes `text` to a new temporary file beside `fileName`, flushes it to the
+// disk and renames it over the old file, so that a failed write leaves the old
+// file whole. The new file keeps the old one's permissions; through a symbolic
+// link the file it points at is replaced. Every writer of the program saves
+// through here.
 TStatus WriteFileReplacing(const std::string& fileName, const std::string& text);

@@ -1,7 +1,9 @@
 #include "model/Units.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <initializer_list>
 
 #include "model/Kern.h"
 
@@ -401,4 +403,81 @@ void TMateriaal::ToDisplayUnits(int unitSystem) {
 }
 void TMateriaal::FromDisplayUnits(int unitSystem) {
     Convert(*this, kMaterialFields, unitSystem, false);
+}
+
+// ---- checks after a conversion
+
+namespace {
+
+template <class R, std::size_t N>
+bool FieldsFinite(const R& record, const std::array<TField<R>, N>& fields) {
+    for (const TField<R>& f : fields)
+        if (!std::isfinite(record.*(f.Member)))
+            return false;
+    return true;
+}
+
+bool Finite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+bool Finite(const TSteun& s) {
+    for (double v : s.Values)
+        if (!std::isfinite(v))
+            return false;
+    for (double v : s.Reactions)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+bool Finite(const TStaafbelast& l) {
+    return Finite({l.A, l.B, l.Fx1, l.Fx2, l.Fy1, l.Fy2, l.Fz1, l.Fz2});
+}
+
+bool Finite(const TMateriaal& m) { return Finite({m.E, m.G, m.Re, m.Alpha}); }
+
+} // namespace
+
+bool FitsInUnits(const TKnoop& joint, int unitSystem) {
+    TKnoop shown = joint;
+    shown.ToDisplayUnits(unitSystem);
+    return FieldsFinite(joint, kJointFields) && FieldsFinite(shown, kJointFields);
+}
+
+bool FitsInUnits(const TSteun& support, int unitSystem) {
+    TSteun shown = support;
+    shown.ValuesToDisplayUnits(unitSystem);
+    shown.ReactionsToDisplayUnits(unitSystem);
+    return Finite(support) && Finite(shown);
+}
+
+bool FitsInUnits(const TKnoopBelast& load, int unitSystem) {
+    TKnoopBelast shown = load;
+    shown.ToDisplayUnits(unitSystem);
+    return FieldsFinite(load, kJointLoadFields) && FieldsFinite(shown, kJointLoadFields);
+}
+
+bool FitsInUnits(const TStaafbelast& load, int unitSystem) {
+    TStaafbelast shown = load;
+    shown.ToDisplayUnits(unitSystem);
+    return Finite(load) && Finite(shown);
+}
+
+bool FitsInUnits(const TProfiel& section, int unitSystem) {
+    TProfiel to = section, from = section;
+    to.ToDisplayUnits(unitSystem);
+    from.FromDisplayUnits(unitSystem);
+    return FieldsFinite(section, kSectionFields) && FieldsFinite(to, kSectionFields) &&
+           FieldsFinite(from, kSectionFields);
+}
+
+bool FitsInUnits(const TMateriaal& material, int unitSystem) {
+    TMateriaal to = material, from = material;
+    to.ToDisplayUnits(unitSystem);
+    from.FromDisplayUnits(unitSystem);
+    return Finite(material) && Finite(to) && Finite(from);
 }

@@ -40,5 +40,25 @@ double DisplacementToDisplayUnits(double x, int unitSystem);
 double MmToDisplayUnits(double x, int unitSystem);
 double WeightToDisplayUnits(double x, int unitSystem);
 
+// A record read in display units and converted: true when every value that a
+// conversion touches is finite in model units and, converted back, in the
+// display units of the system, so that the record can be saved again. A value
+// that passed the finite check can still overflow in the conversion (1e308 kip).
+struct TKnoop;
+struct TSteun;
+struct TKnoopBelast;
+struct TStaafbelast;
+struct TProfiel;
+struct TMateriaal;
+bool FitsInUnits(const TKnoop& joint, int unitSystem);
+// The support values and the reactions.
+bool FitsInUnits(const TSteun& support, int unitSystem);
+bool FitsInUnits(const TKnoopBelast& load, int unitSystem);
+bool FitsInUnits(const TStaafbelast& load, int unitSystem);
+// Sections and materials both ways: the library file holds imperial section
+// values the other way round.
+bool FitsInUnits(const TProfiel& section, int unitSystem);
+bool FitsInUnits(const TMateriaal& material, int unitSystem);
+
 inline bool IsImperial(int unitSystem) { return unitSystem == 3 || unitSystem == 4; }
 inline bool IsKg(int unitSystem) { return unitSystem == 5 || unitSystem == 6; }

@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -11,6 +9,8 @@
 #include "model/Editing.h"
 #include "model/Kern.h"
 #include "model/NumberText.h"
+#include "model/TextFile.h"
+#include "model/Units.h"
 
 namespace {
 
@@ -28,55 +28,31 @@ std::string Code(int code) {
     return std::string(3 - text.size(), ' ') + text;
 }
 
-bool WriteAll(const std::string& fileName, const std::string& content, TFault& fault) {
-    // Written beside the old file and renamed over it, so a failed write
-    // leaves the old file as it was.
-    const std::string temporary = fileName + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << content;
-        out.flush();
-        if (!out) {
-            fault = {"Cannot write the file", fileName, 0};
-            out.close();
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temporary.c_str(), fileName.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        fault = {"Cannot write the file", fileName, 0};
-        return false;
-    }
-    return true;
-}
-
 struct TPair {
     int Code = 0;
     std::string Value;
     int Line = 0; // line of the code
 };
 
-// Reads the file as code/value pairs; CRLF and LF alike.
+// Reads the file as code/value pairs; CRLF, LF and CR line ends and a leading
+// byte-order mark alike, as the other readers of the program.
 TResult<std::vector<TPair>> ReadPairs(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
-        return TFault{"Cannot open the file", fileName, 0};
+    TResult<TTextReader> opened = TTextReader::Open(fileName);
+    if (!opened)
+        return opened.Fault();
+    TTextReader& in = opened.Value();
     std::vector<TPair> pairs;
-    std::string codeLine, valueLine;
-    int line = 0;
-    while (std::getline(in, codeLine)) {
-        ++line;
-        const std::string codeText = Trim(codeLine);
-        if (codeText.empty() && in.peek() == std::char_traits<char>::eof())
+    while (!in.Eof()) {
+        const int line = in.LineNumber();
+        const std::string codeText = Trim(in.ReadLine());
+        if (codeText.empty() && in.Eof())
             break; // blank last line
         int32_t code = 0;
         if (!TryReadInt(codeText, code))
-            return TFault{"Group code expected, found \"" + codeText + "\"", fileName, line};
-        if (!std::getline(in, valueLine))
+            return TFault{"Group code expected, found " + QuoteText(codeText), fileName, line};
+        if (in.Eof())
             return TFault{"The file ends after a group code", fileName, line};
-        ++line;
-        pairs.push_back(TPair{code, Trim(valueLine), line - 1});
+        pairs.push_back(TPair{code, Trim(in.ReadLine()), line});
     }
     return pairs;
 }
@@ -93,6 +69,10 @@ TStatus ExportDXF(const TStructuur& structure, int unitSystem, const std::string
     line(Code(0));
     for (const TStaaf& member : structure.Members) {
         std::string layer = member.SectionName.str();
+        if (HasControlChar(layer))
+            return TFault{"Member " + std::to_string(member.Number) +
+                              ": the section name holds a control character",
+                          fileName, 0};
         for (char& c : layer)
             if (c == '.')
                 c = '_';
@@ -119,10 +99,7 @@ TStatus ExportDXF(const TStructuur& structure, int unitSystem, const std::string
     line("ENDSEC");
     line(Code(0));
     line("EOF");
-    TFault fault;
-    if (!WriteAll(fileName, out.str(), fault))
-        return fault;
-    return Success();
+    return WriteFileReplacing(fileName, out.str());
 }
 
 TStatus ImportDXF(TStructuur& structure, int unitSystem, const std::string& fileName) {
@@ -155,6 +132,11 @@ TStatus ImportDXF(TStructuur& structure, int unitSystem, const std::string& file
         for (; j < pairs.size() && pairs[j].Code != 0; ++j) {
             const TPair& p = pairs[j];
             if (p.Code == 8) {
+                // The layer becomes a section name, which the files keep as text.
+                if (HasControlChar(p.Value))
+                    return TFault{"The layer name " + QuoteText(p.Value) +
+                                      " holds a control character",
+                                  fileName, p.Line + 1};
                 layer = p.Value;
                 continue;
             }
@@ -164,7 +146,7 @@ TStatus ImportDXF(TStructuur& structure, int unitSystem, const std::string& file
                 continue;
             double value = 0;
             if (!TryReadReal(p.Value, value))
-                return TFault{"Coordinate expected, found \"" + p.Value + "\"", fileName,
+                return TFault{"Coordinate expected, found " + QuoteText(p.Value), fileName,
                               p.Line + 1};
             xyz[static_cast<std::size_t>(corner)][static_cast<std::size_t>(axis)] = value;
             if (axis == 2)
@@ -182,6 +164,9 @@ TStatus ImportDXF(TStructuur& structure, int unitSystem, const std::string& file
             joint.Y = xyz[static_cast<std::size_t>(c)][1];
             joint.Z = xyz[static_cast<std::size_t>(c)][2];
             joint.FromDisplayUnits(unitSystem);
+            if (!FitsInUnits(joint, unitSystem))
+                return TFault{"A corner of the entity has a coordinate that is out of range",
+                              fileName, start.Line};
             imported.Joints.Add(joint);
         }
         for (int e = 0; e + 1 < corners; ++e) {

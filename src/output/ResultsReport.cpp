@@ -14,7 +14,7 @@ using report::Underline;
 
 namespace {
 
-// Rotations are shown in degrees with the factor the program has always used.
+// Rotations are shown in degrees; the factor is 180/pi to double precision.
 constexpr double RadianToDegree = 57.29577951307855;
 
 int DofPerJoint(const TStructuur& structure) {

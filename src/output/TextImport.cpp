@@ -84,6 +84,27 @@ private:
         return value;
     }
 
+    // A name field, blanks around removed. The structure and library files
+    // cannot keep a control byte in a name: refused here, where it comes in.
+    std::string Name(std::string_view field, const char* what) const {
+        const std::string_view text = TrimText(field);
+        if (HasControlChar(text))
+            Fail(std::string("The ") + what + " " + QuoteText(text) + " holds a control character.");
+        return std::string(text);
+    }
+    char Letter(std::string_view line, std::size_t column, const char* what) const {
+        const char c = Column(line, column);
+        if (HasControlChar(std::string_view(&c, 1)))
+            Fail(std::string("The ") + what + " in column " + std::to_string(column) +
+                 " is a control character.");
+        return c;
+    }
+    // Converted to model units, a record must hold there and back again.
+    template <class R> void CheckFits(const R& record, const std::string& what) const {
+        if (!FitsInUnits(record, out_.UnitSystem))
+            Fail(what + " has a value that is out of range in the units of the model.");
+    }
+
     void ReadHead();
     void ReadCounts();
     // Moves past the table's underline; false when the file ends first.
@@ -273,6 +294,7 @@ void TReportReader::ReadJoints() {
         if (s_.Is3D)
             joint.Z = Real(tokens[3], "z coordinate");
         joint.FromDisplayUnits(out_.UnitSystem);
+        CheckFits(joint, "Joint " + std::to_string(i));
         s_.Joints.Add(joint);
     }
 }
@@ -290,11 +312,12 @@ void TReportReader::ReadSupports() {
                  ", which is not in the joint table.");
         static constexpr std::size_t codeColumns[6] = {14, 17, 20, 24, 27, 30};
         for (std::size_t k = 0; k < 6; ++k)
-            support.Codes[k] = Column(line, codeColumns[k]);
+            support.Codes[k] = Letter(line, codeColumns[k], "support code");
         support.Values[0] = Real(Columns(line, 33, 43), "support value of x");
         support.Values[1] = Real(Columns(line, 44, 54), "support value of y");
         support.Values[2] = Real(Columns(line, 55, 65), "support value of z");
         support.ValuesFromDisplayUnits(out_.UnitSystem);
+        CheckFits(support, "The support at joint " + std::to_string(support.Joint));
         s_.Supports.Add(support);
     }
 }
@@ -316,9 +339,9 @@ void TReportReader::ReadMembers() {
             if (j < 1 || j > joints)
                 Fail("The member ends at joint " + std::to_string(j) +
                      ", which is not in the joint table.");
-        m.SectionName = TrimText(Columns(line, 23, 35));
-        m.MaterialName = TrimText(Columns(line, 38, 50));
-        const char hinge = Column(line, 54);
+        m.SectionName = Name(Columns(line, 23, 35), "section name");
+        m.MaterialName = Name(Columns(line, 38, 50), "material name");
+        const char hinge = Letter(line, 54, "hinge");
         m.Hinge = hinge == ' ' ? '0' : hinge;
         m.Angle = Int(Columns(line, 55, 61), "angle", true);
         s_.Members.Add(std::move(m));
@@ -343,9 +366,9 @@ bool TReportReader::LoadCaseLine(const std::string& line) {
         Fail("The load case line has no load factor.");
     const auto c = static_cast<std::size_t>(loadCase);
     s_.CaseFactors[c] = factor;
-    const std::string_view name = TrimText(std::string_view(line).substr(20, at - 20));
+    const std::string name = Name(std::string_view(line).substr(20, at - 20), "load case name");
     if (!name.empty())
-        s_.CaseNames[c] = name.substr(0, 20);
+        s_.CaseNames[c] = TrimText(std::string_view(name).substr(0, 20)); // as the file gives it back
     case_ = loadCase;
     return true;
 }
@@ -393,6 +416,7 @@ void TReportReader::JointLoadRow(const std::string& line) {
     if (s_.IsFrame)
         load.Mz = Real(Columns(line, 58, 67), "Mz");
     load.FromDisplayUnits(out_.UnitSystem);
+    CheckFits(load, "The load at joint " + std::to_string(load.Joint));
     s_.JointLoads.Add(load);
 }
 
@@ -406,7 +430,7 @@ void TReportReader::MemberLoadRow(const std::string& line) {
     load.LoadType = Int(Columns(line, 6, 10), "load type");
     if (load.LoadType < 1 || load.LoadType > 5)
         Fail("The load type must be 1 to 5.");
-    load.Axes = Column(line, 16);
+    load.Axes = Letter(line, 16, "axes letter");
     load.Fx1 = Real(Columns(line, 17, 26), "Fx1");
     load.Fy1 = Real(Columns(line, 27, 36), "Fy1");
     load.Fz1 = Real(Columns(line, 37, 46), "Fz1");
@@ -419,6 +443,7 @@ void TReportReader::MemberLoadRow(const std::string& line) {
         load.B = Real(Columns(second, 47, 56), "distance b");
     }
     load.FromDisplayUnits(out_.UnitSystem);
+    CheckFits(load, "The load on member " + std::to_string(load.Member));
     s_.MemberLoads.Add(load);
 }
 
@@ -434,7 +459,7 @@ void TReportReader::ReadSections() {
     while (!r_.Eof() && r_.PeekRest().size() > 1) {
         const std::string line = Line("the end of the section table");
         const std::size_t shift = NameLength(line, 7) - 12;
-        const std::string name(TrimText(Columns(line, 1, 12 + shift)));
+        const std::string name = Name(Columns(line, 1, 12 + shift), "section name");
         if (library_.Sections.Find(name) || !added.insert(name).second)
             continue;
         auto field = [&](std::size_t first, std::size_t last, const char* what) {
@@ -450,6 +475,7 @@ void TReportReader::ReadSections() {
         p.Ey = field(57, 63, "ey");
         p.M = field(64, 70, "mass");
         p.FromDisplayUnits(out_.UnitSystem);
+        CheckFits(p, "Section " + name);
         out_.Sections.push_back(p);
     }
 }
@@ -459,7 +485,7 @@ void TReportReader::ReadMaterials() {
     while (!r_.Eof() && r_.PeekRest().size() > 1) {
         const std::string line = Line("the end of the material table");
         const std::size_t shift = NameLength(line, 10) - 12;
-        const std::string name(TrimText(Columns(line, 1, 12 + shift)));
+        const std::string name = Name(Columns(line, 1, 12 + shift), "material name");
         if (library_.Materials.Find(name) || !added.insert(name).second)
             continue;
         auto field = [&](std::size_t first, std::size_t last, const char* what) {
@@ -472,6 +498,7 @@ void TReportReader::ReadMaterials() {
         m.Re = field(37, 46, "Re");
         m.Alpha = field(47, 66, "alfa");
         m.FromDisplayUnits(out_.UnitSystem);
+        CheckFits(m, "Material " + name);
         out_.Materials.push_back(m);
     }
 }

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "platform/Dialogs.h"
+
 namespace {
 // 0x80..0x9F of Windows-1252; 0 marks the five unassigned codes, kept as C1.
 constexpr char16_t high[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -25,6 +27,25 @@ QString FromAnsi(std::string_view text) {
 }
 
 std::string ToAnsi(const QString& text) {
+    bool lost = false;
+    return ToAnsi(text, lost);
+}
+
+std::string LostCharactersMessage(const std::string& what) {
+    return "Some characters of " + what +
+           " are not in the Windows-1252 character set; they are stored as \"?\".";
+}
+
+std::string ToAnsiTold(const QString& text, const std::string& what) {
+    bool lost = false;
+    std::string result = ToAnsi(text, lost);
+    if (lost)
+        MessageInformation(LostCharactersMessage(what));
+    return result;
+}
+
+std::string ToAnsi(const QString& text, bool& lost) {
+    lost = false;
     std::string result;
     result.reserve(static_cast<std::size_t>(text.size()));
     for (QChar q : text) {
@@ -39,6 +60,7 @@ std::string ToAnsi(const QString& text) {
                 out = static_cast<char>(0x80 + i);
         if (u >= 0x80 && u < 0xA0 && high[u - 0x80] == 0)
             out = static_cast<char>(u);
+        lost = lost || out == '?';
         result.push_back(out);
     }
     return result;

@@ -118,6 +118,12 @@ void SetDialogParent(QWidget* parent) {
     parentWindow = parent;
 }
 QWidget* DialogParent() {
+    // A message belongs to the window the user is working in: parented to the
+    // main window it would come up behind a table or editor, and after it the
+    // main window would cover that window. A window just hidden may still be
+    // the active one for a moment: it is no parent.
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
+        return active;
     return parentWindow;
 }
 void SetHelpViewer(std::function<void(int32_t)> viewer) {

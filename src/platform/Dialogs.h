@@ -62,7 +62,8 @@ public:
 void SetDialogs(TDialogs* dialogs);
 TDialogs& Dialogs();
 
-// The window that modal dialogs are centred on; may be null.
+// The window that modal dialogs belong to: the active window of the program,
+// else the one set here (the main window); may be null.
 void SetDialogParent(QWidget* parent);
 QWidget* DialogParent();
 

@@ -6,6 +6,18 @@
 
 #include "model/NumberText.h"
 #include "platform/Ansi.h"
+#include "platform/Dialogs.h"
+
+void ShowRefusal(const std::string& reason) {
+    static bool showing = false;
+    if (showing || reason.empty())
+        return;
+    showing = true;
+    struct TReset {
+        ~TReset() { showing = false; }
+    } reset;
+    MessageInformation(reason);
+}
 
 bool EditToInt(const QLineEdit* edit, int32_t& value) {
     return TryReadInt(ToAnsi(edit->text()), value);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class QLineEdit;
 class QListView;
@@ -18,6 +19,23 @@ bool EditToReal(QLineEdit* edit, double& value);
 // As EditToReal, and only true when the value is above 0; a valid value that
 // is not leaves the focus where it is.
 bool EditToPositiveReal(QLineEdit* edit, double& value);
+
+// Why a field was refused, for the fields whose check has no message of its
+// own: the focus goes back with the text selected, and this says what to type.
+namespace refusal {
+inline constexpr char Number[] = "A number is expected.";
+inline constexpr char WholeNumber[] = "A whole number is expected.";
+inline constexpr char AtLeastOne[] = "The number must be at least 1.";
+inline constexpr char Positive[] = "The value must be positive.";
+inline constexpr char Name[] = "A name is expected.";
+inline constexpr char Section[] = "The section is not in the library.";
+inline constexpr char Material[] = "The material is not in the library.";
+} // namespace refusal
+
+// Shows the reason in a message box. A reason asked for while one is shown
+// (the box takes the focus, which can run another check) is dropped: one
+// refusal, one message.
+void ShowRefusal(const std::string& reason);
 
 // The number in the text of a row of a list column; 0 when it is not wholly one.
 int32_t ListBoxToInt(const QListView* list, int row);

@@ -52,11 +52,11 @@ void BiAxial(TCheckRun& run, double n) {
     run.RatioLine(q, "  <  1  => bi-axial bending: ", !(q <= 1));
 }
 
-void PlasticClasses(TCheckRun& run, double n) {
+void PlasticClasses(TCheckRun& run, double axial, double n) {
     const TProfiel& s = run.Section;
     Tntm& res = run.R();
     const double fy = run.Fy;
-    const double axial = run.F.N, mz = run.F.Mz, my = run.F.My;
+    const double mz = run.F.Mz, my = run.F.My;
     const char shape = run.Shape;
 
     if (shape != 'I' && shape != 'L' && shape != 'U' && shape != 'T' && shape != 'R') {
@@ -119,17 +119,17 @@ void PlasticClasses(TCheckRun& run, double n) {
 
 } // namespace
 
-void CheckAxialWithBending(TCheckRun& run) {
-    const double axial = run.F.N, mz = run.F.Mz, my = run.F.My;
+void CheckAxialWithBending(TCheckRun& run, double axial, double nRd) {
+    const double mz = run.F.Mz, my = run.F.My;
     // Minor-axis bending with axial force needs the combination as much as major.
     if (mz == 0 && my == 0)
         return;
     const TProfiel& s = run.Section;
-    const double n = std::fabs(axial) / std::fabs(run.R().N);
+    const double n = std::fabs(axial) / std::fabs(nRd);
     const int cls = run.Member.SectionClass;
 
     if (cls <= 2) {
-        PlasticClasses(run, n);
+        PlasticClasses(run, axial, n);
     } else if (cls == 3) {
         double sigma = 1000 * std::fabs(mz) / s.Wx + 1000 * std::fabs(my) / s.Wy;
         sigma += 10 * std::fabs(axial) / s.Ax;

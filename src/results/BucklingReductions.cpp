@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "results/NTM.h"
 
 namespace {
 
@@ -70,9 +73,13 @@ double EndMomentRatio(double m1, double m2) {
     return psi;
 }
 
-int MemberLoadKind(const TStaafbelast* const* begin, const TStaafbelast* const* end) {
+int MemberLoadKind(const TStructuur& structure, const TStaafbelast* const* begin,
+                   const TStaafbelast* const* end) {
     int kind = 0;
     for (; begin != end; ++begin) {
+        // A load in a case of factor 0 does not act and shapes no moment.
+        if (!HasActingLoad(structure, begin, begin + 1))
+            continue;
         if ((*begin)->LoadType == 1)
             return 1;
         kind = 3;
@@ -80,23 +87,71 @@ int MemberLoadKind(const TStaafbelast* const* begin, const TStaafbelast* const* 
     return kind;
 }
 
-int MemberLoadKind(const TStaafBelastColl& memberLoads, int32_t memberNumber) {
-    int index = 0;
-    if (memberLoads.Find(memberNumber, 0, 1, index))
-        return 1;
-    return memberLoads.Find(memberNumber, 0, 0, index) ? 3 : 0;
+namespace {
+
+std::vector<const TStaafbelast*> LoadsOf(const TStructuur& structure, int32_t memberNumber) {
+    std::vector<const TStaafbelast*> own;
+    for (const TStaafbelast& load : structure.MemberLoads)
+        if (load.Member == memberNumber)
+            own.push_back(&load);
+    return own;
+}
+
+} // namespace
+
+int MemberLoadKind(const TStructuur& structure, int32_t memberNumber) {
+    const auto own = LoadsOf(structure, memberNumber);
+    return MemberLoadKind(structure, own.data(), own.data() + own.size());
+}
+
+double MomentShapeFactor(const TStructuur& structure, const TStaaf& member,
+                         const TStaafbelast* const* begin, const TStaafbelast* const* end) {
+    const double l = member.Length;
+    if (!(l > 0) || MemberLoadKind(structure, begin, end) == 0)
+        return 0;
+    // The moment about member z: the line between the end moments and what the
+    // loads add on a simple span (their moment from the begin end less its
+    // value at the end, spread linearly).
+    std::vector<Tntm> at(9);
+    for (std::size_t i = 0; i < at.size(); ++i)
+        at[i].Distance = l * static_cast<double>(i) / 8;
+    std::vector<double> loadsAt;
+    LoadPositions(structure, member, begin, end, loadsAt);
+    for (double x : loadsAt) {
+        at.emplace_back();
+        at.back().Distance = x;
+    }
+    ForcesAt(structure, member, begin, end, at, false);
+    const double mEnd = at[8].Mz;
+    const double m1 = member.EndForces[5], m2 = -member.EndForces[11];
+    double loadPart = 0, mMax = 0;
+    std::vector<double> m(at.size());
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        const double t = at[i].Distance / l;
+        const double span = at[i].Mz - mEnd * t;
+        loadPart = std::max(loadPart, std::fabs(span));
+        m[i] = std::fabs(m1 * (1 - t) + m2 * t + span);
+        mMax = std::max(mMax, m[i]);
+    }
+    // Loads that carry nothing leave the line of the end moments.
+    if (loadPart == 0 || mMax == 0)
+        return 0;
+    return 12.5 * mMax / (2.5 * mMax + 3 * m[2] + 4 * m[4] + 3 * m[6]);
 }
 
 bool LateralTorsionalBuckling(const TStaaf& member, const TProfiel& section,
-                              const TMateriaal& material, const TStaafBelastColl& memberLoads,
-                              double iw, double mRd, TLateralBuckling& out) {
+                              const TMateriaal& material, const TStructuur& structure, double iw,
+                              double mRd, TLateralBuckling& out) {
+    const auto own = LoadsOf(structure, member.Number);
+    const auto first = own.data(), last = own.data() + own.size();
     return LateralTorsionalBuckling(member, section, material,
-                                    MemberLoadKind(memberLoads, member.Number), iw, mRd, out);
+                                    MemberLoadKind(structure, first, last), iw, mRd, out,
+                                    MomentShapeFactor(structure, member, first, last));
 }
 
 bool LateralTorsionalBuckling(const TStaaf& member, const TProfiel& section,
                               const TMateriaal& material, int loadKind, double iw, double mRd,
-                              TLateralBuckling& out) {
+                              TLateralBuckling& out, double shapeFactor) {
     const double mz1 = member.EndForces[5], mz2 = member.EndForces[11];
     double c1m = 1;
     out.Psi = EndMomentRatio(mz1, mz2);
@@ -112,6 +167,10 @@ bool LateralTorsionalBuckling(const TStaaf& member, const TProfiel& section,
     else if (loadKind == 3)
         c1l = halfLength ? 1.285 : 1.132;
     out.C1 = std::max(c1m, c1l);
+    // The factors of the end moments and of the kind of load stand for moment
+    // shapes of their own: never more than the shape the member has.
+    if (shapeFactor > 0)
+        out.C1 = std::min(out.C1, shapeFactor);
 
     const double l = member.Length;
     const double e = material.E, g = material.G, iz = section.Iy;
@@ -119,6 +178,7 @@ bool LateralTorsionalBuckling(const TStaaf& member, const TProfiel& section,
                std::sqrt(iw / (iz * 10000) + l * l * g * section.It / (CheckPi2 * e * iz));
     out.LambdaLT = std::sqrt(mRd / (out.C1 * out.Mcr0));
     out.LambdaLT0 = std::sqrt(mRd / out.Mcr0);
+    out.ChiLT = 1;
     if (out.LambdaLT < 0.2)
         return false;
 
@@ -137,8 +197,10 @@ bool InteractionFactors(const TStaaf& member, const TProfiel& section, const TMa
                         double a, double wMajor, double iw, TInteraction& out) {
     const double n = std::fabs(forces.N);
     const char s = ShapeOf(section);
-    if (!(forces.N < 0) || forces.Mz == 0 || !(n < fb.NcrY) || !(n < fb.NcrZ) ||
-        !(lt.LambdaLT >= 0.2) || !(s == 'I' || s == 'R' || s == 'C'))
+    // Any moment with compression: a member that does not buckle laterally still
+    // buckles with bending (chi_LT is 1 then).
+    if (!(forces.N < 0) || (forces.Mz == 0 && forces.My == 0) || !(n < fb.NcrY) || !(n < fb.NcrZ) ||
+        !(s == 'I' || s == 'R' || s == 'C'))
         return false;
 
     const double fy = material.Re, e = material.E, g = material.G;
@@ -147,14 +209,15 @@ bool InteractionFactors(const TStaaf& member, const TProfiel& section, const TMa
     const double npl = n / (a * fy / 10);
 
     auto cm0 = [&](double inertia, double ncr, double psi) {
-        if (beta != 1) {
-            if (lt.LoadKind != 0) {
-                const double delta =
-                    std::max(std::fabs(forces.DeflectionY), std::fabs(forces.DeflectionZ));
-                const double m = std::max(mz, my);
-                return 1 + (CheckPi2 * e * inertia * delta / (m * l * l) / 10000 - 1) * n / ncr;
-            }
+        // Without member loads the moment is the line between the end moments,
+        // however the member is held at its ends.
+        if (lt.LoadKind == 0)
             return 0.79 + 0.21 * psi + 0.36 * (psi - 0.33) * n / ncr;
+        if (beta != 1) {
+            const double delta =
+                std::max(std::fabs(forces.DeflectionY), std::fabs(forces.DeflectionZ));
+            const double m = std::max(mz, my);
+            return 1 + (CheckPi2 * e * inertia * delta / (m * l * l) / 10000 - 1) * n / ncr;
         }
         if (lt.LoadKind == 1)
             return 1 - 0.18 * n / ncr;

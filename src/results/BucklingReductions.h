@@ -38,19 +38,32 @@ struct TLateralBuckling {
 double EndMomentRatio(double m1, double m2);
 
 // iw in cm6, mRd the major-axis bending resistance in kNm. True when the
-// slenderness is at least 0.2.
+// slenderness is at least 0.2; chi_LT is 1 otherwise. The kind of load and the shape factor come from
+// the member loads of the structure that act.
 bool LateralTorsionalBuckling(const TStaaf& member, const TProfiel& section,
-                              const TMateriaal& material, const TStaafBelastColl& memberLoads,
-                              double iw, double mRd, TLateralBuckling& out);
-// The same with the kind of load on the member already known (MemberLoadKind).
+                              const TMateriaal& material, const TStructuur& structure, double iw,
+                              double mRd, TLateralBuckling& out);
+// The same with the kind of load (MemberLoadKind) and the shape factor
+// (MomentShapeFactor, 0 for none) already known. C1 is the larger of the factor
+// of the end moments and that of the kind of load, but at most the shape factor.
 bool LateralTorsionalBuckling(const TStaaf& member, const TProfiel& section,
                               const TMateriaal& material, int loadKind, double iw, double mRd,
-                              TLateralBuckling& out);
+                              TLateralBuckling& out, double shapeFactor = 0);
 
-// The member loads that set the moment factor: 1 when the member carries a
-// point load (in any case), 3 when it carries another load, 0 without loads.
-int MemberLoadKind(const TStaafBelastColl& memberLoads, int32_t memberNumber);
-int MemberLoadKind(const TStaafbelast* const* begin, const TStaafbelast* const* end);
+// The member loads that set the moment factor, among those that act (case factor
+// not 0): 1 when the member carries a point load, 3 when it carries another
+// load, 0 without.
+int MemberLoadKind(const TStructuur& structure, int32_t memberNumber);
+int MemberLoadKind(const TStructuur& structure, const TStaafbelast* const* begin,
+                   const TStaafbelast* const* end);
+
+// The moment factor of the member's actual moment about member z where member
+// loads act: 12.5 Mmax / (2.5 Mmax + 3 MA + 4 MB + 3 MC), with the moments at
+// the quarter points and the largest one found at the eighths and the load
+// positions. 0 when no load acts or the loads carry nothing (the moment is then
+// the line between the end moments).
+double MomentShapeFactor(const TStructuur& structure, const TStaaf& member,
+                         const TStaafbelast* const* begin, const TStaafbelast* const* end);
 
 struct TInteraction {
     double Kyy = 0, Kyz = 0, Kzy = 0, Kzz = 0;

@@ -1,5 +1,6 @@
 #include "results/MemberCheck.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/NumberText.h"
@@ -163,6 +164,30 @@ void Turn(double angle, double& a, double& b) {
     b = c * b0 + s * a0;
 }
 
+// What the check should verify for the member and does not: the member cannot
+// pass. Each entry is a sentence of its own.
+void AddNotCovered(std::string& list, const std::string& what) {
+    if (!list.empty())
+        list += " ";
+    list += what + " is not covered.";
+}
+
+// The shapes whose buckling with bending the check does not compute, by name.
+const char* UncoveredBucklingShape(char shape) {
+    switch (shape) {
+    case 'U':
+        return "channel";
+    case 'L':
+        return "angle";
+    case 'T':
+        return "tee";
+    case 'F':
+        return "solid";
+    default:
+        return nullptr;
+    }
+}
+
 TCheckResult NotChecked(const TCheckRun& run, const std::string& reason) {
     run.Line("Not checked: " + reason);
     run.Line(" ");
@@ -234,17 +259,27 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TM
         Turn(member.Angle, run.F.Ty, run.F.Tz);
         Turn(member.Angle, run.F.My, run.F.Mz);
     }
+    // The record keeps the axial force of larger size; a member in compression in
+    // one part and in tension in another is judged for both: the compression by
+    // every step, the tension by the steps it takes part in.
+    const double tension = std::max({0.0, maxRec.N, member.MaxTension});
+    const double compression = std::min({0.0, maxRec.N, member.MaxCompression});
+    run.F.N = compression < 0 ? compression : tension;
+    const double alsoTension = compression < 0 ? tension : 0;
     const double n = run.F.N, ty = run.F.Ty, tz = run.F.Tz, mx = run.F.Mx;
     const double my = run.F.My, mz = run.F.Mz;
 
     // 1, 2: axial resistance
-    if (n > 0) {
-        const double nRd = s.Ax * fy / 10;
-        res.N = nRd;
-        maxRec.SNx = n / s.Ax * 10;
+    const double nTensionRd = s.Ax * fy / 10;
+    if (n > 0 || alsoTension > 0) {
+        const double t = n > 0 ? n : alsoTension;
+        res.N = nTensionRd;
+        if (maxRec.N > 0)
+            maxRec.SNx = t / s.Ax * 10;
         run.A = s.Ax;
-        run.ForceLine(n, nRd, "  => Tension resistance (plastic resistance): ", false);
-    } else {
+        run.ForceLine(t, nTensionRd, "  => Tension resistance (plastic resistance): ", false);
+    }
+    if (!(n > 0)) {
         std::string basis = "gross cross-sectional area ";
         run.A = s.Ax;
         if (cls == 4) {
@@ -255,7 +290,8 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TM
         const double nRd = run.A * fy / 10;
         res.N = nRd;
         run.NcRd = nRd;
-        maxRec.SNx = n / run.A * 10;
+        if (!(maxRec.N > 0))
+            maxRec.SNx = n / run.A * 10;
         run.ForceLine(n, nRd, "  => Compression resistance: based on: " + basis, false);
     }
 
@@ -321,14 +357,23 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TM
                            false);
     }
 
+    std::string notCovered;
+
     // 5: shear along the web
     if (ty != 0) {
         const double av = ShearAreaMajor(run);
         const double webRatio = (s.H - s.Tf) / s.Tw;
         const double limit = 72 * run.Eps / 1.2;
-        if (webRatio < limit)
+        if (webRatio <= limit) {
             run.Line(F10(webRatio) + " <" + F10(limit) +
                      "  => Shear Buckling does not need to be considered");
+        } else {
+            // A slender web buckles in shear below its plastic resistance, which
+            // this check does not compute: it cannot call the member acceptable.
+            run.Line(F10(webRatio) + " >" + F10(limit) +
+                     "  => Shear Buckling needs to be considered: not covered by this check");
+            AddNotCovered(notCovered, "shear buckling of the web");
+        }
         const double vRd = 0.57735 * av * fy / 10;
         res.Ty = vRd;
         maxRec.STy = ty / av * 10;
@@ -355,9 +400,12 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TM
         const double tau = std::fabs(maxRec.TMx);
         const bool closed = run.Shape == 'R' || run.Shape == 'C';
         const double ratio = closed ? tau / (0.58 * fy) : tau / (1.25 * 0.58 * fy);
+        // Torsion that uses up the shear strength leaves no shear resistance.
         auto reduce = [&](double& vRd) {
             if (ratio < 1)
                 vRd *= closed ? 1 - ratio : std::sqrt(1 - ratio);
+            else
+                vRd = 0;
         };
         const char* text =
             "  => Combined shear force and torsional moment: reduced plastic shear resistance: ";
@@ -374,7 +422,13 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TM
     // 9: moment with shear
     if (ty != 0 && mz != 0) {
         const double vRd = res.Ty;
-        if (std::fabs(ty) <= 0.5 * vRd) {
+        if (!(vRd > 0)) {
+            // No shear resistance at all: no moment resistance remains either.
+            res.Mz = 0;
+            run.MomentLine(
+                mz, res.Mz,
+                "  => Moment resistance with reduced design strength for the shear area: ", true);
+        } else if (std::fabs(ty) <= 0.5 * vRd) {
             run.Line("Applied shear force < 0.5 plastic shear resistance of the cross-section: no "
                      "reduced moment resistance");
         } else {
@@ -394,7 +448,9 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TM
     }
 
     // 10: axial force with bending
-    CheckAxialWithBending(run);
+    if (alsoTension > 0)
+        CheckAxialWithBending(run, alsoTension, nTensionRd);
+    CheckAxialWithBending(run, n, res.N);
 
     // 11: flexural buckling
     TFlexuralBuckling fb;
@@ -419,15 +475,20 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TM
         }
     }
 
-    // 12: lateral-torsional buckling
+    // 12: lateral-torsional buckling. Its moment factor and end-moment ratios also
+    // serve the interaction of a member in compression with minor bending alone.
     TLateralBuckling lt;
     bool lateral = false;
-    if (mz != 0) {
-        const int loadKind =
-            loads ? MemberLoadKind(loads->Begin(member.Number), loads->End(member.Number))
-                  : MemberLoadKind(structure.MemberLoads, member.Number);
-        lateral = LateralTorsionalBuckling(member, s, material, loadKind, iw, run.McRd, lt);
-        if (lateral) {
+    if (mz != 0 || (n < 0 && my != 0)) {
+        if (loads) {
+            const auto first = loads->Begin(member.Number), last = loads->End(member.Number);
+            lateral = LateralTorsionalBuckling(
+                member, s, material, MemberLoadKind(structure, first, last), iw, run.McRd, lt,
+                MomentShapeFactor(structure, member, first, last));
+        } else {
+            lateral = LateralTorsionalBuckling(member, s, material, structure, iw, run.McRd, lt);
+        }
+        if (lateral && mz != 0) {
             const double mb = lt.ChiLT * run.McRd;
             if (std::fabs(res.Mz) > mb)
                 res.Mz = mb;
@@ -439,8 +500,17 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TM
     }
 
     // 13: buckling with bending
-    if ((run.Shape == 'I' || run.Shape == 'R' || run.Shape == 'C') && (mz != 0 || my != 0) &&
-        n < 0) {
+    const bool compressionWithMoment = (mz != 0 || my != 0) && n < 0;
+    const char* uncovered = UncoveredBucklingShape(run.Shape);
+    if (compressionWithMoment && uncovered && buckling) {
+        // Compression and moments that each pass say nothing of the two together
+        // on a member that can buckle: without the interaction, no pass.
+        run.Line(std::string("Buckling resistance with bending of ") + uncovered +
+                 " sections: not covered by this check");
+        AddNotCovered(notCovered,
+                      std::string("buckling with bending of ") + uncovered + " sections");
+    }
+    if ((run.Shape == 'I' || run.Shape == 'R' || run.Shape == 'C') && compressionWithMoment) {
         TInteraction k;
         const bool factors =
             InteractionFactors(member, s, material, run.F, lt, fb, run.A, run.Wmajor, iw, k);
@@ -448,14 +518,26 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TM
             return NotChecked(run, "the axial force reaches the elastic torsional buckling force " +
                                        Trimmed(run.Force(k.NcrT)) + " " + run.ForceCaption() + ".");
         if (factors && buckling) {
+            // Characteristic resistances with the modulus of the class: plastic for
+            // classes 1 and 2, elastic for 3, effective for 4.
             const double npl = run.A * fy / 10;
-            const double mply = 2 * s.Sx * fy / 1000, mplz = 2 * s.Sy * fy / 1000;
+            double wy = 2 * s.Sx, wz = 2 * s.Sy;
+            if (cls == 3) {
+                wy = s.Wx;
+                wz = s.Wy;
+            } else if (cls == 4) {
+                wy = run.Wmajor;
+                wz = run.Minor.Weff;
+            }
+            const double mRky = wy * fy / 1000, mRkz = wz * fy / 1000;
+            // chi_LT stays 1 where lateral-torsional buckling does not govern.
+            const double chiLT = lateral && mz != 0 ? lt.ChiLT : 1.0;
             const double an = std::fabs(n), amz = std::fabs(mz), amy = std::fabs(my);
             const double s1 =
-                an / (fb.ChiY * npl) + k.Kyy * amz / (lt.ChiLT * mply) + k.Kyz * amy / mplz;
+                an / (fb.ChiY * npl) + k.Kyy * amz / (chiLT * mRky) + k.Kyz * amy / mRkz;
             run.RatioLine(s1, "  <  1  => buckling resistance bending major axis: ", !(s1 <= 1));
             const double s2 =
-                an / (fb.ChiZ * npl) + k.Kzy * amz / (lt.ChiLT * mply) + k.Kzz * amy / mplz;
+                an / (fb.ChiZ * npl) + k.Kzy * amz / (chiLT * mRky) + k.Kzz * amy / mRkz;
             run.RatioLine(s2, "  <  1  => buckling resistance bending minor axis: ", !(s2 <= 1));
         }
     }
@@ -472,8 +554,13 @@ TCheckResult CheckMemberResult(TStaaf& member, const TProfiel& section, const TM
     run.Line(F10(ratioZ) + "  >  200  => Minor axis deflection: " +
              (ratioZ >= 200 ? "acceptable" : "NOT aceptable"));
 
-    // 15
+    // 15. A failing step is a verdict of its own; otherwise what the check does not
+    // cover keeps it from a pass.
     run.Line(" ");
+    if (run.Ok && !notCovered.empty()) {
+        run.Line("Global result: " + Trimmed(s.Name.str()) + " is not checked");
+        return TCheckResult{false, false, notCovered};
+    }
     run.Line("Global result: " + Trimmed(s.Name.str()) +
              (run.Ok ? " is acceptable" : " is NOT acceptable"));
     return TCheckResult{run.Ok, true, {}};

@@ -52,5 +52,6 @@ struct TCheckRun {
 
 std::string F10(double x);
 
-// Axial force with bending.
-void CheckAxialWithBending(TCheckRun& run);
+// Axial force with bending, for the axial force `axial` (tension positive) with
+// its resistance nRd.
+void CheckAxialWithBending(TCheckRun& run, double axial, double nRd);

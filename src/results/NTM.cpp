@@ -151,16 +151,20 @@ void AddUniform(std::vector<Tntm> &points, double px, double py, double pz,
 }
 
 // Adds one member load to the points. Deflection terms are scaled by the
-// flexibilities, which are 0 where the stiffness is unknown.
+// flexibilities, which are 0 where the stiffness is unknown. What cannot be
+// carried is told to `member` when it is given.
 void AddMemberLoad(const TStructuur &structure, const TMemberAxes &axes, const TStaafbelast &load,
-                   double f, const TFlexibility &flex, TStaaf &member) {
+                   double f, const TFlexibility &flex, double L, std::vector<Tntm> &points,
+                   TStaaf *member) {
     const bool space = structure.Is3D;
-    const double L = member.Length;
     const auto p = TransformToLocal(axes, f * load.Fx1, f * load.Fy1, f * load.Fz1, load.Axes);
     const double px = p[0], py = p[1], pz = space ? p[2] : 0.0;
     const double a = load.A;
     const double b = load.B;
-    auto &points = member.Points.Items;
+    auto fault = [member](const std::string &reason) {
+        if (member)
+            AddFault(*member, reason);
+    };
 
     switch (load.LoadType) {
     case 1: // point load at a
@@ -204,14 +208,13 @@ void AddMemberLoad(const TStructuur &structure, const TMemberAxes &axes, const T
             break;
         }
         if (a < 0 || a > L) {
-            AddFault(member, LoadName(load) + " has sloping parts that do not fit on the member; "
-                                              "it is left out along the member.");
+            fault(LoadName(load) + " has sloping parts that do not fit on the member; it is "
+                                   "left out along the member.");
             break;
         }
         if (2 * a > L)
-            AddFault(member, LoadName(load) +
-                                 " has sloping parts longer than half the member; the slopes "
-                                 "meet below the given intensity.");
+            fault(LoadName(load) + " has sloping parts longer than half the member; the slopes "
+                                   "meet below the given intensity.");
         // Three ramps: up from 0, level from a, down from L - a. This is the
         // trapezoid for a <= L/2 and the lower symmetric one the slopes make
         // beyond it, whose resultant p (L - a) the solver also carries.
@@ -237,7 +240,7 @@ void AddMemberLoad(const TStructuur &structure, const TMemberAxes &axes, const T
     }
     case 5: { // linear from p at a to q at a + b
         if (!(b > 0)) {
-            AddFault(member, LoadName(load) + " has no length (b = 0); it carries nothing.");
+            fault(LoadName(load) + " has no length (b = 0); it carries nothing.");
             break;
         }
         const auto q = TransformToLocal(axes, f * load.Fx2, f * load.Fy2, f * load.Fz2, load.Axes);
@@ -317,8 +320,34 @@ TStressFactors StressFactors(const TProfiel &s, const TRotatedSection &r, bool s
     return k;
 }
 
+// Forces and moments at each point from the begin end alone.
+void BeginForces(const TStaaf &member, bool space, std::vector<Tntm> &points) {
+    const auto &F = member.EndForces;
+    for (Tntm &pt : points) {
+        const double x = pt.Distance;
+        pt.N = -F[0];
+        pt.Ty = -F[1];
+        pt.Mz = F[5] - F[1] * x;
+        if (space) {
+            pt.Tz = F[2];
+            pt.Mx = -F[3];
+            pt.My = F[4] + F[2] * x;
+        }
+    }
+}
+
+// Values at the positions of the loads, kept from member to member so that their
+// buffers are made once.
+struct TLoadSamples {
+    std::vector<double> At;
+    std::vector<Tntm> Values;
+};
+
+// The points of the member at i L / n, followed, when `extra` is given, by the
+// positions of its loads, whose values are moved into extra->Values at the end.
 void Evaluate(const TStructuur &structure, const TLibrary &library, TStaaf &member, int divisions,
-              const TStaafbelast *const *first, const TStaafbelast *const *last) {
+              const TStaafbelast *const *first, const TStaafbelast *const *last,
+              TLoadSamples *extra = nullptr) {
     assert(divisions >= 1);
     const int n = std::max(divisions, 1);
     const bool space = structure.Is3D;
@@ -329,22 +358,32 @@ void Evaluate(const TStructuur &structure, const TLibrary &library, TStaaf &memb
     const TMemberAxes axes = TMemberAxes::Of(member, space);
     const TJointMotion begin = JointMotion(structure, axes, member.Joint1);
 
-    // Forces and moments from the begin end alone.
+    if (extra)
+        LoadPositions(structure, member, first, last, extra->At);
+    const std::size_t more = extra ? extra->At.size() : 0;
     auto &points = member.Points.Items;
+    points.reserve(static_cast<std::size_t>(n) + 1 + more);
     points.assign(static_cast<std::size_t>(n) + 1, Tntm());
-    for (int i = 0; i <= n; ++i) {
-        Tntm &pt = points[static_cast<std::size_t>(i)];
-        const double x = static_cast<double>(i) * L / n;
-        pt.Distance = x;
-        pt.N = -F[0];
-        pt.Ty = -F[1];
-        pt.Mz = F[5] - F[1] * x;
-        if (space) {
-            pt.Tz = F[2];
-            pt.Mx = -F[3];
-            pt.My = F[4] + F[2] * x;
-        }
+    for (int i = 0; i <= n; ++i)
+        points[static_cast<std::size_t>(i)].Distance = static_cast<double>(i) * L / n;
+    const std::size_t regular = points.size();
+    for (std::size_t i = 0; i < more; ++i) {
+        points.emplace_back();
+        points.back().Distance = extra->At[i];
     }
+    // Hands the load positions over, whatever way the evaluation ends.
+    struct TSplit {
+        std::vector<Tntm> &Points;
+        std::size_t Regular;
+        TLoadSamples *Extra;
+        ~TSplit() {
+            if (Extra)
+                Extra->Values.assign(Points.begin() + static_cast<std::ptrdiff_t>(Regular),
+                                     Points.end());
+            Points.resize(Regular);
+        }
+    } split{points, regular, extra};
+    BeginForces(member, space, points);
 
     const TProfiel *section = library.Sections.Find(member.SectionName.str());
     if (!section) {
@@ -411,20 +450,26 @@ void Evaluate(const TStructuur &structure, const TLibrary &library, TStaaf &memb
         const double f = CaseFactor(structure, load.LoadCase);
         if (f == 0)
             continue;
-        AddMemberLoad(structure, axes, load, f, flex, member);
+        AddMemberLoad(structure, axes, load, f, flex, L, points, &member);
     }
 
     // A hinge at the begin joint breaks the slope there: turn the line so that
     // it ends at the end joint.
     if (member.Hinge == 'B' || member.Hinge == '2') {
         const TJointMotion end = JointMotion(structure, axes, member.Joint2);
-        const Tntm &last = points.back();
+        const Tntm &last = points[regular - 1];
         const double dY = deflectY ? (end.U[1] - last.DeflectionY) / n : 0.0;
         const double dZ = deflectZ ? (end.U[2] - last.DeflectionZ) / n : 0.0;
         for (int i = 0; i <= n; ++i) {
             Tntm &pt = points[static_cast<std::size_t>(i)];
             pt.DeflectionY += i * dY;
             pt.DeflectionZ += i * dZ;
+        }
+        for (std::size_t i = regular; i < points.size(); ++i) {
+            Tntm &pt = points[i];
+            const double steps = L > 0 ? pt.Distance / L * n : 0.0;
+            pt.DeflectionY += steps * dY;
+            pt.DeflectionZ += steps * dZ;
         }
     }
 
@@ -448,6 +493,80 @@ void Evaluate(const TStructuur &structure, const TLibrary &library, TStaaf &memb
 
 } // namespace
 
+void LoadPositions(const TStructuur &structure, const TStaaf &member,
+                   const TStaafbelast *const *first, const TStaafbelast *const *last,
+                   std::vector<double> &at) {
+    at.clear();
+    const double L = member.Length;
+    auto add = [&at, L](double x) {
+        if (x >= 0 && x <= L)
+            at.push_back(x);
+    };
+    for (const TStaafbelast *const *it = first; it != last; ++it) {
+        const TStaafbelast &load = **it;
+        if (CaseFactor(structure, load.LoadCase) == 0)
+            continue;
+        switch (load.LoadType) {
+        case 1:
+        case 2: // the values jump at a: take them on both sides
+            if (load.A > 0)
+                add(std::nextafter(load.A, -1.0));
+            add(load.A);
+            break;
+        case 4:
+            add(load.A);
+            add(L - load.A);
+            break;
+        case 5:
+            add(load.A);
+            add(load.A + load.B);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+bool HasActingLoad(const TStructuur &structure, const TStaafbelast *const *first,
+                   const TStaafbelast *const *last) {
+    for (const TStaafbelast *const *it = first; it != last; ++it)
+        if (CaseFactor(structure, (*it)->LoadCase) != 0)
+            return true;
+    return false;
+}
+
+void ForcesAt(const TStructuur &structure, const TStaaf &member, const TStaafbelast *const *first,
+              const TStaafbelast *const *last, std::vector<Tntm> &points, bool endForces) {
+    const bool space = structure.Is3D;
+    const double L = member.Length;
+    if (endForces)
+        BeginForces(member, space, points);
+    if (structure.OwnWeight && L > 0) {
+        const double w = -member.Weight / L * Gravity / 1000;
+        const double wx = w * member.Cy;
+        double wy = space ? w * member.Cxz : w * member.Cx;
+        if (space && member.Cxz < VerticalLimit)
+            wy = 0;
+        for (Tntm &pt : points) {
+            const double x = pt.Distance;
+            pt.N -= wx * x;
+            pt.Ty -= wy * x;
+            pt.Mz -= wy * x * x / 2;
+        }
+    }
+    const TMemberAxes axes = TMemberAxes::Of(member, space);
+    const TFlexibility none;
+    for (const TStaafbelast *const *it = first; it != last; ++it) {
+        const double f = CaseFactor(structure, (*it)->LoadCase);
+        if (f != 0)
+            AddMemberLoad(structure, axes, **it, f, none, L, points, nullptr);
+    }
+    // A truss member takes no torsion: its solver leaves the twist of a couple out.
+    if (!structure.IsFrame)
+        for (Tntm &pt : points)
+            pt.Mx = 0;
+}
+
 void Berekenen(const TStructuur &structure, const TLibrary &library, TStaaf &member,
                int divisions) {
     // One member: a scan of the loads costs no more than building the index.
@@ -466,6 +585,32 @@ void Berekenen(const TStructuur &structure, const TLibrary &library, TStaaf &mem
 
 // ---- maxima
 
+namespace {
+
+// The quantities the record keeps: the first five in every frame, the others in
+// a space frame.
+constexpr double Tntm::*Fields[] = {&Tntm::N,    &Tntm::Ty, &Tntm::Mz,
+                                    &Tntm::DeflectionY, &Tntm::SRes, &Tntm::Tz,
+                                    &Tntm::My,   &Tntm::Mx, &Tntm::DeflectionZ};
+constexpr int Kept = 9;
+
+// Raises the record from values that are not points of the member (no rows, and
+// the diagram scale stays that of the points).
+void RaiseMaxRecord(TStaaf &member, const std::vector<Tntm> &samples, bool is3D) {
+    const std::size_t kept = is3D ? Kept : 5;
+    for (const Tntm &pt : samples) {
+        for (std::size_t q = 0; q < kept; ++q) {
+            const double v = pt.*Fields[q];
+            if (std::fabs(v) > std::fabs(member.MaxRecord.*Fields[q]))
+                member.MaxRecord.*Fields[q] = v;
+        }
+        member.MaxTension = std::max(member.MaxTension, pt.N);
+        member.MaxCompression = std::min(member.MaxCompression, pt.N);
+    }
+}
+
+} // namespace
+
 TNtmMaxRows Zoekmax(TStaaf &member, bool is3D) {
     TNtmMaxRows rows;
     NTMMaxValue = 1e-10;
@@ -473,12 +618,6 @@ TNtmMaxRows Zoekmax(TStaaf &member, bool is3D) {
     if (points.empty())
         return rows;
 
-    // The quantities the record keeps: the first five in every frame, the
-    // others in a space frame.
-    static constexpr double Tntm::*Fields[] = {&Tntm::N,           &Tntm::Ty,   &Tntm::Mz,
-                                               &Tntm::DeflectionY, &Tntm::SRes, &Tntm::Tz,
-                                               &Tntm::My,          &Tntm::Mx,   &Tntm::DeflectionZ};
-    constexpr int Kept = 9;
     const std::size_t kept = is3D ? Kept : 5;
     std::array<double, Kept> record{}, best{};
     std::array<int, Kept> row{};
@@ -487,8 +626,11 @@ TNtmMaxRows Zoekmax(TStaaf &member, bool is3D) {
         best[q] = -1;
     }
     double scale = 1e-10;
+    double tension = member.MaxTension, compression = member.MaxCompression;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Tntm &pt = points[i];
+        tension = std::max(tension, pt.N);
+        compression = std::min(compression, pt.N);
         for (std::size_t q = 0; q < kept; ++q) {
             const double v = pt.*Fields[q];
             const double size = std::fabs(v);
@@ -504,6 +646,8 @@ TNtmMaxRows Zoekmax(TStaaf &member, bool is3D) {
     }
     for (std::size_t q = 0; q < kept; ++q)
         member.MaxRecord.*Fields[q] = record[q];
+    member.MaxTension = tension;
+    member.MaxCompression = compression;
     int *rowOf[Kept] = {&rows.N,  &rows.Ty, &rows.Mz, &rows.DeflectionY, &rows.SRes,
                         &rows.Tz, &rows.My, &rows.Mx, &rows.DeflectionZ};
     for (std::size_t q = 0; q < kept; ++q)
@@ -517,8 +661,11 @@ TNtmMaxRows Zoekmax(TStaaf &member, bool is3D) {
 void BerekenAll(TStructuur &structure, const TLibrary &library, int divisions) {
     if (divisions <= 0)
         divisions = DefaultDivisions;
+    const TMemberLoadIndex loads(structure);
+    TLoadSamples extra;
+    std::vector<Tntm> &samples = extra.Values;
     if (!structure.IsFrame) {
-        // Truss members carry their end forces only; signs as at a frame's first point.
+        // Truss members carry their end forces; signs as at a frame's first point.
         for (TStaaf &m : structure.Members) {
             const auto &F = m.EndForces;
             m.Points.Clear();
@@ -528,12 +675,31 @@ void BerekenAll(TStructuur &structure, const TLibrary &library, int divisions) {
             m.MaxRecord.Mx = -F[3];
             m.MaxRecord.My = F[4];
             m.MaxRecord.Mz = F[5];
+            m.MaxTension = std::max(0.0, m.MaxRecord.N);
+            m.MaxCompression = std::min(0.0, m.MaxRecord.N);
+            // Loads between the joints, own weight too, bend the member: follow
+            // them along it as in a frame, without points of its own.
+            const auto first = loads.Begin(m.Number), last = loads.End(m.Number);
+            if (!structure.OwnWeight && !HasActingLoad(structure, first, last))
+                continue;
+            samples.assign(static_cast<std::size_t>(divisions) + 1, Tntm());
+            for (int i = 0; i <= divisions; ++i)
+                samples[static_cast<std::size_t>(i)].Distance =
+                    static_cast<double>(i) * m.Length / divisions;
+            LoadPositions(structure, m, first, last, extra.At);
+            for (double x : extra.At) {
+                samples.emplace_back();
+                samples.back().Distance = x;
+            }
+            ForcesAt(structure, m, first, last, samples);
+            RaiseMaxRecord(m, samples, structure.Is3D);
         }
         return;
     }
-    const TMemberLoadIndex loads(structure);
     for (TStaaf &m : structure.Members) {
-        Berekenen(structure, library, m, divisions, loads);
+        Evaluate(structure, library, m, divisions, loads.Begin(m.Number), loads.End(m.Number),
+                 &extra);
         Zoekmax(m, structure.Is3D);
+        RaiseMaxRecord(m, samples, structure.Is3D);
     }
 }

@@ -65,6 +65,25 @@ void Berekenen(const TStructuur &structure, const TLibrary &library, TStaaf &mem
 void Berekenen(const TStructuur &structure, const TLibrary &library, TStaaf &member, int divisions,
                const TMemberLoadIndex &loads);
 
+// The distances where the member loads that act (case factor not 0) change the
+// course of the forces: a point load or couple at a, and just before a, where
+// the values jump; a trapezoid at a and L - a; a linear load at a and a + b.
+// Only those on the member, in load order, into `at`.
+void LoadPositions(const TStructuur &structure, const TStaaf &member,
+                   const TStaafbelast *const *first, const TStaafbelast *const *last,
+                   std::vector<double> &at);
+// True when one of the loads acts (its case factor is not 0).
+bool HasActingLoad(const TStructuur &structure, const TStaafbelast *const *first,
+                   const TStaafbelast *const *last);
+
+// Adds to the values at the distances already in `points` the forces and moments
+// from the member's end forces (unless endForces is false), its own weight
+// (member.Weight over its length) and the loads of [first, last) that act, as
+// they build up from the begin end; deflections and stresses are left alone. A
+// truss member takes no torsion.
+void ForcesAt(const TStructuur &structure, const TStaaf &member, const TStaafbelast *const *first,
+              const TStaafbelast *const *last, std::vector<Tntm> &points, bool endForces = true);
+
 // The point index holding the largest magnitude of each quantity the maximum
 // record keeps (the earlier point on ties); -1 for a quantity the structure type
 // does not keep or a member without points.
@@ -78,6 +97,7 @@ struct TNtmMaxRows {
 TNtmMaxRows Zoekmax(TStaaf &member, bool is3D);
 
 // After a successful solve: a frame evaluates every member with `divisions`
-// (20 when 0 or less) and searches its maxima; a truss takes the begin-end forces
-// of each member as its maxima.
+// (20 when 0 or less) and searches its maxima, which also take the values at the
+// positions of the loads; a truss takes the begin-end forces of each member as
+// its maxima, raised along the member where loads or own weight act on it.
 void BerekenAll(TStructuur &structure, const TLibrary &library, int divisions = DefaultDivisions);

@@ -100,7 +100,10 @@ void ClassifySection(TStaaf& member, const TProfiel& section, const TMateriaal& 
     }
     const double eps = std::sqrt(235 / fy);
     const Tntm& f = member.MaxRecord;
-    const double n = f.N, mz = f.Mz, my = f.My;
+    // A member in compression in one part and in tension in another is classed
+    // for its compression, which the check judges as well.
+    const double compression = std::min(f.N, member.MaxCompression);
+    const double n = compression < 0 ? compression : f.N, mz = f.Mz, my = f.My;
     const std::string& shape = section.Shape.str();
     const char s = shape.size() == 1 ? shape[0] : '\0';
 

@@ -19,6 +19,7 @@ public:
         // A member that gives no stiffness still hands its loads to the supports,
         // so that the reactions keep balancing the loads.
         ReactionsWithoutElement = true;
+        HasHinges = true;
     }
 
     void AddOwnWeight(TSolveData& data, int m) const override {

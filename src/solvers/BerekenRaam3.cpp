@@ -2,6 +2,9 @@
 // 0, B, E, 2.
 #include "solvers/BerekenRaam3.h"
 
+#include <cmath>
+#include <string>
+
 #include "model/Kern.h"
 #include "model/MemberAxes.h"
 #include "model/Messages.h"
@@ -26,6 +29,7 @@ public:
         // A member that gives no stiffness still hands its loads to the supports,
         // so that the reactions keep balancing the loads.
         ReactionsWithoutElement = true;
+        HasHinges = true;
     }
 
     void AddOwnWeight(TSolveData& data, int m) const override {
@@ -126,6 +130,22 @@ public:
             global[k + 1] = member.Cy * x + member.Cxz * y;
             global[k + 2] = member.Cz * x - member.Cy * b * y + a * z;
         }
+    }
+
+    // A member hinged at both ends has no torsional stiffness and no end that
+    // takes a torque: a torque about its axis would vanish.
+    bool MemberLoadFault(const TSolveData& data, const TStaafbelast& load,
+                         std::string& fault) const override {
+        const TStaaf& member = data.Structure.Members.Member(load.Member);
+        if (load.LoadType != 2 || member.Hinge != '2')
+            return false;
+        double x = load.Fx1, y = load.Fy1, z = load.Fz1;
+        Raam3LoadToLocal(MemberRotation(member), load.Axes, x, y, z);
+        if (std::fabs(x) <= TorqueRoundOff * std::hypot(x, y, z))
+            return false;
+        fault = "Member " + std::to_string(member.Number) +
+                " cannot carry the torque of its member load: it is hinged at both ends.";
+        return true;
     }
 
 private:

@@ -32,8 +32,10 @@ public:
             LoadToLocal2D(a1, t1, load.Axes, f * load.Fx1, f * load.Fy1, c, s);
             if (load.LoadType == 5)
                 LoadToLocal2D(a2, t2, load.Axes, f * load.Fx2, f * load.Fy2, c, s);
-            nb = ne = AxialShare(load, L, a1, a2);
-            const TEndShares t = TransverseShares(load, L, t1, t2);
+            const TEndShares n = BarShares(load.LoadType, L, load.A, load.B, a1, a2);
+            const TEndShares t = BarShares(load.LoadType, L, load.A, load.B, t1, t2);
+            nb = n.Begin;
+            ne = n.End;
             tb = t.Begin;
             te = t.End;
         }

@@ -2,6 +2,9 @@
 // force only.
 #include "solvers/BerekenVak3.h"
 
+#include <cmath>
+#include <string>
+
 #include "model/MemberAxes.h"
 #include "solvers/SolverPipeline.h"
 #include "solvers/TrussElement.h"
@@ -32,7 +35,7 @@ public:
         double begin[3] = {0, 0, 0}, end[3] = {0, 0, 0}; // along member x, y, z
         if (load.LoadType == 2) {
             // Moments about member y and z become a couple of transverse
-            // forces; torsion has nowhere to go in a truss.
+            // forces; a torsion part is refused by the data check.
             end[1] = v1[2] / L;
             begin[1] = -v1[2] / L;
             begin[2] = v1[1] / L;
@@ -40,9 +43,8 @@ public:
         } else {
             if (load.LoadType == 5)
                 toLocal(load.Fx2, load.Fy2, load.Fz2, v2);
-            begin[0] = end[0] = AxialShare(load, L, v1[0], v2[0]);
-            for (int k = 1; k < 3; ++k) {
-                const TEndShares t = TransverseShares(load, L, v1[k], v2[k]);
+            for (int k = 0; k < 3; ++k) {
+                const TEndShares t = BarShares(load.LoadType, L, load.A, load.B, v1[k], v2[k]);
                 begin[k] = t.Begin;
                 end[k] = t.End;
             }
@@ -59,6 +61,22 @@ public:
             for (int k = 0; k < 3; ++k)
                 block[k] += share[k];
         }
+    }
+
+    // A truss member carries no torsion: a torque about its axis would vanish.
+    bool MemberLoadFault(const TSolveData& data, const TStaafbelast& load,
+                         std::string& fault) const override {
+        if (load.LoadType != 2)
+            return false;
+        const TStaaf& member = data.Structure.Members.Member(load.Member);
+        double x = 0, y = 0, z = 0;
+        LoadToLocal3D(x, y, z, load.Fx1, load.Fy1, load.Fz1, member.Cx, member.Cy, member.Cz,
+                      member.Cxz, load.Axes, true);
+        if (std::fabs(x) <= TorqueRoundOff * std::hypot(x, y, z))
+            return false;
+        fault = "Member " + std::to_string(member.Number) +
+                " cannot carry the torque of its member load: a truss member carries no torsion.";
+        return true;
     }
 
     void EndForcesToGlobal(const TSolveData& data, int m, int end, double* g) const override {

@@ -1,6 +1,7 @@
 #include "solvers/Raam2Loads.h"
 
 #include "model/Kern.h"
+#include "solvers/TrussLoads.h"
 
 namespace {
 
@@ -20,11 +21,12 @@ struct TPlane {
 
 bool PlaneShares(double L, const TRaam2Load& q, TPlane& r) {
     const double a = q.A, b = q.B, T1 = q.T1;
+    const TEndShares simple = BarShares(q.Type, L, a, b, T1, q.T2);
+    r.S1 = simple.Begin;
+    r.S2 = simple.End;
     switch (q.Type) {
     case 1: {
         const double ar = L - a;
-        r.S1 = T1 * ar / L;
-        r.S2 = T1 * a / L;
         r.M1 = T1 * a * Sq(ar) / Sq(L);
         r.M2 = -T1 * ar * Sq(a) / Sq(L);
         return true;
@@ -38,19 +40,15 @@ bool PlaneShares(double L, const TRaam2Load& q, TPlane& r) {
         return true;
     }
     case 3:
-        r.S1 = r.S2 = T1 * L / 2;
         r.M1 = T1 * Sq(L) / 12;
         r.M2 = -r.M1;
         return true;
     case 4:
-        r.S1 = r.S2 = T1 * (L - a) / 2;
         r.M1 = T1 / 12 / L * (Cube(L) - Sq(a) * (2 * L - a));
         r.M2 = -r.M1;
         return true;
     case 5: {
         const double o = L - a - b, e = a + b, dT = q.T2 - T1;
-        r.S1 = T1 * b / L * (b / 2 + o) + dT * b / 2 / L * (o + b / 3);
-        r.S2 = T1 * b / L * (b / 2 + a) + dT * b / 2 / L * (a + 2 * b / 3);
         r.M1 =
             T1 / Sq(L) *
                 (Sq(L) * (Sq(e) - Sq(a)) / 2 - 2 * L * (Cube(e) - Cube(a)) / 3 +
@@ -64,21 +62,6 @@ bool PlaneShares(double L, const TRaam2Load& q, TPlane& r) {
     }
     default:
         return false;
-    }
-}
-
-double AxialShare(double L, const TRaam2Load& q) {
-    switch (q.Type) {
-    case 1:
-        return q.A1 / 2;
-    case 3:
-        return q.A1 * L / 2;
-    case 4:
-        return q.A1 * (L - q.A) / 2;
-    case 5:
-        return (q.A1 + q.A2) * q.B / 4;
-    default:
-        return 0;
     }
 }
 
@@ -108,7 +91,10 @@ bool Raam2LoadShares(char hinge, double L, const TRaam2Load& load, TRaam2Shares&
         return false;
     }
     TRaam2Shares r;
-    r.Nb = r.Ne = AxialShare(L, load);
+    // Along the member, as a bar held axially at both ends.
+    const TEndShares axial = BarShares(load.Type, L, load.A, load.B, load.A1, load.A2);
+    r.Nb = axial.Begin;
+    r.Ne = axial.End;
     r.Vb = p.S1 + (M1 + M2) / L;
     r.Ve = p.S2 - (M1 + M2) / L;
     r.Mb = M1;

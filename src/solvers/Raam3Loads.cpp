@@ -1,5 +1,7 @@
 #include "solvers/Raam3Loads.h"
 
+#include "solvers/TrussLoads.h"
+
 namespace {
 
 double Sq(double x) {
@@ -18,27 +20,24 @@ struct TPlane {
 // p, p2: the transverse components of the plane.
 TPlane LineShares(int type, double L, double a, double b, double p, double p2) {
     TPlane r;
+    const TEndShares simple = BarShares(type, L, a, b, p, p2);
+    r.S1 = simple.Begin;
+    r.S2 = simple.End;
     switch (type) {
     case 1:
-        r.S1 = p * (L - a) / L;
-        r.S2 = p * a / L;
         r.M1 = p * a * Sq(L - a) / Sq(L);
         r.M2 = -p * Sq(a) * (L - a) / Sq(L);
         break;
     case 3:
-        r.S1 = r.S2 = p * L / 2;
         r.M1 = p * Sq(L) / 12;
         r.M2 = -r.M1;
         break;
     case 4:
-        r.S1 = r.S2 = p * (L - a) / 2;
         r.M1 = p * (Cube(L) - Sq(a) * (2 * L - a)) / (12 * L);
         r.M2 = -r.M1;
         break;
     case 5: {
         const double c = L - a - b, e = a + b, dp = p2 - p;
-        r.S1 = p * b / L * (b / 2 + c) + dp * b / (2 * L) * (b / 3 + c);
-        r.S2 = p * b / L * (b / 2 + a) + dp * b / (2 * L) * (2 * b / 3 + a);
         r.M1 =
             p / Sq(L) *
                 (Sq(L) * (Sq(e) - Sq(a)) / 2 - 2 * L * (Cube(e) - Cube(a)) / 3 +
@@ -90,34 +89,23 @@ bool Raam3LoadShares(char hinge, double L, const TRaam3Load& q, TRaam3Shares& s)
     const double a = q.A, b = q.B;
     TRaam3Shares r{};
 
-    // Axial: half the total at each end, wherever the load stands.
-    switch (q.Type) {
-    case 1:
-        r[0] = q.P[0] / 2;
-        break;
-    case 3:
-        r[0] = q.P[0] * L / 2;
-        break;
-    case 4:
-        r[0] = q.P[0] * (L - a) / 2;
-        break;
-    case 5:
-        r[0] = (q.P[0] + q.P2[0]) * b / 4;
-        break;
-    default:
-        break;
-    }
-    r[6] = r[0];
+    // Along the member, as a bar held axially at both ends.
+    const TEndShares axial = BarShares(q.Type, L, a, b, q.P[0], q.P2[0]);
+    r[0] = axial.Begin;
+    r[6] = axial.End;
 
-    // Torsion of a type 2 moment: half and half on a rigid member, all of it to the
-    // held end of a member hinged at one end.
+    // Torsion of a type 2 moment: a rigid member is a shaft held at both ends; a
+    // member hinged at one end carries no torsion, so all of it goes to the held
+    // end. A member hinged at both ends has no way for it (the solve refuses it).
     if (q.Type == 2) {
-        if (hinge == '0')
-            r[3] = r[9] = q.P[0] / 2;
-        else if (hinge == 'B')
+        if (hinge == '0') {
+            r[3] = q.P[0] * (L - a) / L;
+            r[9] = q.P[0] * a / L;
+        } else if (hinge == 'B') {
             r[9] = q.P[0];
-        else if (hinge == 'E')
+        } else if (hinge == 'E') {
             r[3] = q.P[0];
+        }
     }
 
     TPlane xy, xz;

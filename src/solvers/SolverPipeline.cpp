@@ -34,8 +34,17 @@ template <class... T> bool AllFinite(T... x) {
     return (Finite(x) && ...);
 }
 
+// A code as the message shows it: quoted when it can be read, by its number
+// when it is a control character.
 std::string Quoted(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f)
+        return "(character " + std::to_string(byte) + ")";
     return std::string("\"") + c + "\"";
+}
+
+bool HingeDefined(char hinge) {
+    return hinge == '0' || hinge == '2' || hinge == 'B' || hinge == 'E';
 }
 
 bool IsTranslation(int component) {
@@ -77,13 +86,19 @@ bool DataFault(const TStructuur& s, const TSolveData& data, const TElementKind& 
             fault = "Member " + std::to_string(m.Number) + " has zero length.";
             return true;
         }
+        // A member with any other code would drop out with all its loads.
+        if (kind.HasHinges && !HingeDefined(m.Hinge)) {
+            fault = "Member " + std::to_string(m.Number) + " has the undefined hinge code " +
+                    Quoted(m.Hinge) + "; hinge codes are 0, 2, B and E.";
+            return true;
+        }
         if (const TProfiel* p = data.Sections[static_cast<std::size_t>(i)])
             if (!AllFinite(p->Ax, p->Ix, p->Iy, p->It, p->M)) {
                 fault = "Section " + p->Name.str() + " has a value that is not a number.";
                 return true;
             }
         if (const TMateriaal* mat = data.Materials[static_cast<std::size_t>(i)])
-            if (!AllFinite(mat->E, mat->G, mat->Alpha)) {
+            if (!AllFinite(mat->E, mat->G, mat->Alpha, mat->Re)) {
                 fault = "Material " + mat->Name.str() + " has a value that is not a number.";
                 return true;
             }
@@ -163,6 +178,10 @@ bool DataFault(const TStructuur& s, const TSolveData& data, const TElementKind& 
         fault = "The temperature change is not a number.";
         return true;
     }
+    for (const TStaafbelast& load : s.MemberLoads)
+        if (s.CaseFactors[static_cast<std::size_t>(load.LoadCase)] != 0 &&
+            kind.MemberLoadFault(data, load, fault))
+            return true;
     return false;
 }
 
@@ -178,6 +197,30 @@ double TakeBandEntry(TBandMatrix& K, std::size_t bw, std::size_t row, std::size_
 
 double TakeMatrixEntry(TBandMatrix& K, std::size_t bw, std::size_t i, std::size_t j) {
     return i < j ? TakeBandEntry(K, bw, i, j - i) : TakeBandEntry(K, bw, j, i - j);
+}
+
+// What a failed solve leaves behind is no result.
+void DiscardResults(TStructuur& s) {
+    std::vector<double>().swap(s.Displacements);
+    for (TStaaf& member : s.Members)
+        member.EndForces.fill(0.0);
+    for (TSteun& support : s.Supports)
+        support.Reactions.fill(0.0);
+}
+
+bool FiniteResults(const TStructuur& s) {
+    for (double u : s.Displacements)
+        if (!Finite(u))
+            return false;
+    for (const TStaaf& member : s.Members)
+        for (double f : member.EndForces)
+            if (!Finite(f))
+                return false;
+    for (const TSteun& support : s.Supports)
+        for (double r : support.Reactions)
+            if (!Finite(r))
+                return false;
+    return true;
 }
 
 void InitLoadVector(TSolveData& data, const TElementKind& kind) {
@@ -353,6 +396,66 @@ void AddEndForcesAndReactions(TSolveData& data, const TElementKind& kind) {
     }
 }
 
+// How far the solution may miss equilibrium, relative to the largest load.
+// Rounding in a sound structure stays many orders of magnitude below it.
+constexpr double EquilibriumTolerance = 1e-6;
+
+// The residual F - K u at every equation that keeps its own row (all but the
+// restrained and the prescribed ones), against the load vector as the load
+// steps built it. K is rebuilt member by member, since the factorisation has
+// overwritten it; it holds everything the solve put in: the 1.0 kNm/rad of
+// released ends in the element matrices, and the spring supports added here.
+// The pivot test passes a system so near to singular that rounding decides its
+// solution; such a solution leaves a residual of the size of the loads.
+bool Balanced(TSolveData& data, const TElementKind& kind, const std::vector<double>& loads) {
+    const TStructuur& s = data.Structure;
+    const std::vector<double>& u = s.Displacements;
+    const std::size_t dof = data.Dof, n = 2 * dof;
+    std::vector<double> r = loads;
+    std::array<double, 144> ke{};
+    std::array<std::size_t, 2> first{};
+    for (int m = 0; m < s.Members.Count(); ++m) {
+        if (!data.HasElement[static_cast<std::size_t>(m)])
+            continue;
+        ke.fill(0.0);
+        kind.Stiffness(data, m, ke.data());
+        first[0] = data.Equation(s.Members[m].Joint1, 0);
+        first[1] = data.Equation(s.Members[m].Joint2, 0);
+        for (std::size_t i = 0; i < n; ++i) {
+            double sum = 0;
+            for (std::size_t j = 0; j < n; ++j)
+                sum += ke[i * n + j] * u[first[j / dof] + j % dof];
+            r[first[i / dof] + i % dof] -= sum;
+        }
+    }
+    double scale = 0;
+    for (double f : loads)
+        scale = std::max(scale, std::fabs(f));
+    // Per equation: checked, or held (its residual is the reaction).
+    std::vector<char> held(data.Neq, 0);
+    for (const TKnoop& joint : s.Joints) {
+        const TSteun* support = data.SupportAt(joint.Number);
+        if (!support)
+            continue;
+        for (int k = 0; k < kind.Dof; ++k) {
+            const auto c = static_cast<std::size_t>(kind.Component[static_cast<std::size_t>(k)]);
+            const std::size_t d = data.Equation(joint.Number, static_cast<std::size_t>(k));
+            const char code = support->Codes[c];
+            if (code == 'S')
+                r[d] -= support->Values[c] * u[d];
+            if (code == 'R' || (code == 'D' && IsTranslation(static_cast<int>(c))))
+                held[d] = 1;
+            // A prescribed displacement loads the structure as a force would.
+            if (code == 'D')
+                scale = std::max(scale, std::fabs(r[d]));
+        }
+    }
+    for (std::size_t d = 0; d < data.Neq; ++d)
+        if (!held[d] && !(std::fabs(r[d]) <= EquilibriumTolerance * scale))
+            return false;
+    return true;
+}
+
 void Solve(TSolveData& data, const TElementKind& kind, bool& Ok) {
     TStructuur& s = data.Structure;
     const TLibrary& library = data.Library;
@@ -410,6 +513,7 @@ void Solve(TSolveData& data, const TElementKind& kind, bool& Ok) {
     InitLoadVector(data, kind);
     InitReactions(data, kind);
     AddLoadSteps(data, kind);
+    const std::vector<double> loads = s.Displacements;
     data.HasElement.assign(members, 0);
     Assemble(data, kind);
     ApplyPrescribedAndSprings(data, kind);
@@ -420,9 +524,22 @@ void Solve(TSolveData& data, const TElementKind& kind, bool& Ok) {
     if (Ok)
         SolveBand(s, data.K, Ok, data.Bw, data.Neq);
     figures.SolveSeconds = watch.Lap();
-    if (Ok)
-        AddEndForcesAndReactions(data, kind);
     data.K.Release();
+    if (!Ok)
+        return;
+    AddEndForcesAndReactions(data, kind);
+    if (!FiniteResults(s)) {
+        ShowError("The results are too large to be calculated: a load, factor, position or "
+                  "temperature is out of range.");
+        Ok = false;
+        s.Calculated = false;
+        DiscardResults(s);
+        return;
+    }
+    if (!Balanced(data, kind, loads)) {
+        ReportNotStable(s, Ok);
+        DiscardResults(s);
+    }
 }
 
 } // namespace

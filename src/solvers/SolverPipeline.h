@@ -8,7 +8,11 @@
 // initial reactions, the load steps in the order own weight, member loads,
 // temperature, the assembly into the upper band, prescribed displacements,
 // springs, restrained rows, the solution, the member end forces and the support
-// reactions. Ok is set on every path.
+// reactions. After the solve it makes sure the result is one: every
+// displacement, end force and reaction a number, and the solution in
+// equilibrium with the loads (a system so near to singular that rounding
+// decided its solution is reported not stable). Ok is set on every path, and a
+// failed solve leaves no results in the model.
 //
 // What differs is a TElementKind:
 //   - Dof and Component: the degrees of freedom of a joint in equation order;
@@ -21,6 +25,11 @@
 //     and Calculated false.
 //   - ReactionsWithoutElement: whether a member that gave no stiffness still
 //     hands its (fixed-end) end forces to the supports.
+//   - HasHinges: the member's hinge code must be one of 0, 2, B, E (frames);
+//     the data check refuses any other before the arithmetic starts.
+//   - MemberLoadFault: a member load that the kind's members cannot carry to
+//     their joints (a torque on a member without torsional stiffness); the data
+//     check refuses it, with the message the kind gives.
 //   - AddOwnWeight (called for every member when own weight is on),
 //     AddMemberLoad (every member load whose factor is not 0, with that factor)
 //     and AddTemperature (every member when the temperature change is not 0):
@@ -41,6 +50,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/BandSolver.h"
@@ -90,6 +100,7 @@ public:
     int MemberCountFactor = 1;
     const char* CountCheckMessage = "The Construction is not stable.";
     bool ReactionsWithoutElement = true;
+    bool HasHinges = false;
 
     virtual void AddOwnWeight(TSolveData& data, int member) const = 0;
     virtual void AddMemberLoad(TSolveData& data, const TStaafbelast& load, double factor) const = 0;
@@ -98,6 +109,10 @@ public:
     virtual void AddEndForces(TSolveData& data, int member, const double* u) const = 0;
     virtual void EndForcesToGlobal(const TSolveData& data, int member, int end,
                                    double* global) const = 0;
+    virtual bool MemberLoadFault(const TSolveData& /*data*/, const TStaafbelast& /*load*/,
+                                 std::string& /*fault*/) const {
+        return false;
+    }
 };
 
 // Calculates the structure in place with the given element kind.
@@ -112,6 +127,10 @@ struct TSolveFigures {
     double SolveSeconds = 0;
 };
 const TSolveFigures& LastSolveFigures();
+
+// Part of a member load's moment about the member axis below which it counts
+// as none: what the turn into member axes leaves of a moment across the member.
+constexpr double TorqueRoundOff = 1e-9;
 
 // Own weight of a member in kN/m, acting in -y: the section's mass per metre
 // times 9.81 (not 9.80665).

@@ -359,17 +359,76 @@ TEST(Diagrams, ZeroFactorsDrawFlatButLabelTheValues) {
     EXPECT_NE(nullptr, paint.canvas.FindText("-16.00"));
 }
 
-TEST(Diagrams, ScaleFromAMemberWithoutForcesStaysInsideTheCanvas) {
-    // The member evaluated last carried nothing: the scale is 1e-10, and the
-    // other member's diagram runs far out, but its points stay bounded.
+TEST(Diagrams, TheScaleComesFromTheMembersDrawnNotTheOneEvaluatedLast) {
+    // The member evaluated last carried nothing (scale 1e-10); the cantilever
+    // drawn still has its root moment 40 kNm at 6 sqrt(144) = 72 px.
     TStructuur s = Cantilever();
     OnlyBending(s);
     NTMMaxValue = 1e-10;
     TDiagramPaint paint;
     paint.Run(s);
-    for (const TCanvasOp& line : paint.LinesIn(paint.library.Colors.Bending))
-        for (const TPoint& p : line.Points)
-            EXPECT_LE(std::abs(p.Y), 1 << 30);
+    const auto lines = paint.LinesIn(paint.library.Colors.Bending);
+    ASSERT_EQ(10u, lines.size());
+    EXPECT_EQ((std::vector<TPoint>{{112, 328}, {112, 256}}), lines[0].Points);
+    ResetNTMMaxValue();
+}
+
+// A space frame of two members along x, seen straight on (both angles 0, so
+// the view is the x-y plane). The first member carries Mz = 40 - 10x kNm, the
+// second, evaluated last, only 1 kNm: the largest moment drawn, 40 kNm at the
+// root, stands 6 sqrt(scale) from its member, and every diagram point lies in
+// the window.
+TEST(Diagrams, SpaceDiagramsFitByTheLargestValueDrawn) {
+    TStructuur s;
+    s.Is3D = true;
+    s.IsFrame = true;
+    s.Calculated = true;
+    s.View.ShowNTM = true;
+    s.View.ShowDisplacements = false;
+    s.View.AngleH = 0;
+    s.View.AngleV = 0;
+    OnlyBending(s);
+    AddJoint(s, 0, 0, 0);
+    AddJoint(s, 4, 0, 0);
+    AddJoint(s, 8, 0, 0);
+    AddMember(s, 1, 2);
+    AddMember(s, 2, 3);
+    TStaaf& first = s.Members.Member(1);
+    TStaaf& second = s.Members.Member(2);
+    for (int i = 0; i <= 4; ++i) {
+        Tntm p;
+        p.Distance = i;
+        p.Mz = 40 - 10.0 * i;
+        first.Points.Add(p);
+        p.Mz = 1;
+        p.My = 0.5;
+        second.Points.Add(p);
+    }
+    first.NtmSelected = true;
+    second.NtmSelected = true;
+    s.Displacements.assign(18, 0.0);
+    Zoekmax(first, true);
+    Zoekmax(second, true); // evaluated last
+    ASSERT_TRUE(Near(1.0, NTMMaxValue));
+
+    TDiagramPaint paint;
+    paint.Run(s);
+    const double scale = paint.state.DrawScale.X;
+    ASSERT_GT(scale, 1.0);
+    const auto lines = paint.LinesIn(paint.library.Colors.Bending);
+    ASSERT_EQ(20u, lines.size()); // outline and hatch at 5 points of 2 members
+    // The root hatch: from joint 1 straight up by 6 sqrt(scale).
+    const TCanvasOp& root = lines[1];
+    ASSERT_EQ(2u, root.Points.size());
+    EXPECT_EQ(root.Points[0].X, root.Points[1].X);
+    EXPECT_NEAR(6 * std::sqrt(scale), root.Points[0].Y - root.Points[1].Y, 1.0);
+    for (const TCanvasOp& line : lines)
+        for (const TPoint& p : line.Points) {
+            EXPECT_GE(p.X, 0);
+            EXPECT_LE(p.X, 800);
+            EXPECT_GE(p.Y, 0);
+            EXPECT_LE(p.Y, 600);
+        }
     ResetNTMMaxValue();
 }
 

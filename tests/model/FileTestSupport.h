@@ -10,6 +10,14 @@
 
 #include "support/TestSupport.h"
 
+// Time bounds are generous, and wider still where sanitizers or the lack of
+// optimisation slow everything down several times.
+#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
+inline constexpr double TimeBoundScale = 5.0;
+#else
+inline constexpr double TimeBoundScale = 1.0;
+#endif
+
 // A fresh folder per test, removed at the end.
 class TTempFolder {
 public:

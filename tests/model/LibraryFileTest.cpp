@@ -171,8 +171,9 @@ TEST(LibraryFile, OldLibraryWithoutVersionLine) {
     ASSERT_TRUE(status.Ok()) << status.Fault().Text();
     EXPECT_EQ(lib.Version, "2.01");
     EXPECT_EQ(lib.UnitSystem, 3);
+    // One message for the file, not one per section line.
     EXPECT_EQ(messages.Infos,
-              (std::vector<std::string>(2, "This is an old library verion with incomplete data.")));
+              (std::vector<std::string>(1, "This is an old library verion with incomplete data.")));
     ASSERT_EQ(lib.Sections.Count(), 2);
     // Imperial: the file's values are divided by the section factors.
     EXPECT_TRUE(Near(10 / 2.54 / 2.54, lib.Sections[0].Ax));

@@ -321,4 +321,44 @@ TEST(Units, RoundTripsInEverySystem) {
     }
 }
 
+TEST(Units, RecordsThatOverflowInTheConversionDoNotFit) {
+    // The largest double is 1.797e308.
+    TSteun spring;
+    spring.Codes = {'S', ' ', ' ', ' ', ' ', ' '};
+    // Metric springs are shown per cm: 1.7e306 kN/cm is 1.7e308 kN/m, 1.8e306 is beyond.
+    spring.Values = {1.7e306 * 100, 0, 0};
+    EXPECT_TRUE(FitsInUnits(spring, 1));
+    spring.Values = {1.8e306, 0, 0};
+    spring.ValuesFromDisplayUnits(1);
+    EXPECT_FALSE(FitsInUnits(spring, 1));
+
+    // 4e307 kip = 1.78e308 kN fits; 1e308 kip = 4.45e308 kN does not.
+    TKnoopBelast load;
+    load.Fx = 4e307;
+    load.FromDisplayUnits(3);
+    EXPECT_TRUE(FitsInUnits(load, 3));
+    load.Fx = KipToKN(1e308);
+    EXPECT_FALSE(FitsInUnits(load, 3));
+    // 1.8e306 kN holds in kN but not as 1.8e306 x 101.97 = 1.84e308 kg.
+    load.Fx = 1.8e306;
+    EXPECT_TRUE(FitsInUnits(load, 1));
+    EXPECT_FALSE(FitsInUnits(load, 5));
+
+    // A yield stress of 1e308 ksi is 6.9e309 N/mm2.
+    TMateriaal steel{"S235", 21000, 8100, 235, 12};
+    EXPECT_TRUE(FitsInUnits(steel, 3));
+    steel.Re = 1e308;
+    steel.FromDisplayUnits(3);
+    EXPECT_FALSE(FitsInUnits(steel, 3));
+
+    TKnoop far{1, 0, 1e308, 0, 0};
+    EXPECT_TRUE(FitsInUnits(far, 1));
+    EXPECT_FALSE(FitsInUnits(far, 2)); // 1e311 mm
+    TStaafbelast line;
+    line.LoadType = 3;
+    line.Fy1 = 1e308;
+    EXPECT_TRUE(FitsInUnits(line, 1));
+    EXPECT_FALSE(FitsInUnits(line, 5));
+}
+
 } // namespace

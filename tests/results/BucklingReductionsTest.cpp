@@ -22,9 +22,9 @@ double Iw(const TProfiel& s) {
 TEST(LateralTorsionalBuckling, UniformMomentOfIpe300) {
     const TProfiel s = Ipe300();
     TStaaf m = Member(5);
-    TStaafBelastColl loads;
+    TStructuur structure;
     TLateralBuckling lt;
-    ASSERT_TRUE(LateralTorsionalBuckling(m, s, Steel(), loads, Iw(s), 147.58, lt));
+    ASSERT_TRUE(LateralTorsionalBuckling(m, s, Steel(), structure, Iw(s), 147.58, lt));
     EXPECT_EQ(0, lt.LoadKind);
     EXPECT_EQ(1.0, lt.C1);
     EXPECT_TRUE(Near(115.723, lt.Mcr0, 1e-5));
@@ -34,7 +34,7 @@ TEST(LateralTorsionalBuckling, UniformMomentOfIpe300) {
 
     // A short member: lambda_LT = sqrt(147.58 / 7296.5) = 0.142.
     m.Length = 0.5;
-    EXPECT_FALSE(LateralTorsionalBuckling(m, s, Steel(), loads, Iw(s), 147.58, lt));
+    EXPECT_FALSE(LateralTorsionalBuckling(m, s, Steel(), structure, Iw(s), 147.58, lt));
 }
 
 TEST(LateralTorsionalBuckling, MomentFactor) {
@@ -68,7 +68,8 @@ TEST(LateralTorsionalBuckling, MomentFactor) {
         m.EndForces[5] = k.mz1;
         m.EndForces[11] = k.mz2;
         m.BucklingFactor = k.beta;
-        TStaafBelastColl loads;
+        TStructuur structure;
+        TStaafBelastColl& loads = structure.MemberLoads;
         if (k.loadType) {
             TStaafbelast other;
             other.Member = 2;
@@ -81,7 +82,7 @@ TEST(LateralTorsionalBuckling, MomentFactor) {
             loads.Add(load);
         }
         TLateralBuckling lt;
-        LateralTorsionalBuckling(m, s, Steel(), loads, Iw(s), 147.58, lt);
+        LateralTorsionalBuckling(m, s, Steel(), structure, Iw(s), 147.58, lt);
         EXPECT_TRUE(Near(k.c1, lt.C1, 1e-12));
         EXPECT_EQ(k.kind, lt.LoadKind);
         EXPECT_TRUE(Near(std::sqrt(147.58 / (k.c1 * 115.723)), lt.LambdaLT, 1e-5));
@@ -150,7 +151,8 @@ TEST(EndMomentRatio, BetweenMinusOneAndOne) {
 }
 
 // A circular tube (CHS 219.1 x 8) whose It = 2 I exceeds Ix: aLT = 0, so
-// Cmy = Cmy,0 = 1 + 0.03 n / Ncr (beta 1, no member load), CmLT = 1, and for
+// Cmy = Cmy,0 = 0.79 + 0.21 psi + 0.36 (psi - 0.33) n / Ncr with psi = 1 (no
+// member load, no end moments), CmLT = 1, and for
 // class 3 kyy = Cmy mu_y / (1 - n / Ncr,y) = Cmy / (1 - chi n / Ncr).
 TEST(InteractionFactors, ClosedTubeWithoutTorsionalTerm) {
     TProfiel s = Ipe300("CHS219");
@@ -181,21 +183,21 @@ TEST(InteractionFactors, ClosedTubeWithoutTorsionalTerm) {
     EXPECT_TRUE(Near(ncr, fb.NcrY, 1e-12));
     EXPECT_TRUE(Near(chi, fb.ChiY, 1e-12));
     TLateralBuckling lt;
-    ASSERT_TRUE(LateralTorsionalBuckling(m, s, mat, TStaafBelastColl(), Iw(s), 270 * 0.235, lt));
+    ASSERT_TRUE(LateralTorsionalBuckling(m, s, mat, TStructuur(), Iw(s), 270 * 0.235, lt));
     TInteraction k;
     ASSERT_TRUE(InteractionFactors(m, s, mat, m.MaxRecord, lt, fb, s.Ax, s.Wx, Iw(s), k));
-    const double cm = 1 + 0.03 * 100 / ncr;
+    const double cm = 1 + 0.2412 * 100 / ncr;
     EXPECT_TRUE(Near(cm, k.CmY, 1e-12));
     EXPECT_EQ(1.0, k.CmLT);
     EXPECT_TRUE(Near(cm / (1 - chi * 100 / ncr), k.Kyy, 1e-12));
     EXPECT_TRUE(Near(cm / (1 - chi * 100 / ncr), k.Kzz, 1e-12));
     EXPECT_TRUE(Near(cm / (1 - chi * 100 / ncr), k.Kyz, 1e-12));
 
-    // In the check: S1 = n / (chi Npl) + kyy Mz / (chi_LT Mpl,y) with Mpl = 2 Sx fy / 1000.
+    // In the check: S1 = n / (chi Npl) + kyy Mz / (chi_LT My,Rk), class 3: My,Rk = Wel fy.
     TStructuur structure;
     TReportLines lines;
     CheckMemberResult(m, s, mat, structure, 1, &lines);
-    const double s1 = 100 / (chi * 53.1 * 23.5) + k.Kyy * 20 / (lt.ChiLT * 2 * 178.5 * 0.235);
+    const double s1 = 100 / (chi * 53.1 * 23.5) + k.Kyy * 20 / (lt.ChiLT * 270 * 0.235);
     bool found = false;
     for (const std::string& line : lines)
         if (line.find("buckling resistance bending major axis") != std::string::npos) {
@@ -210,15 +212,17 @@ TEST(InteractionFactors, ClosedTubeWithoutTorsionalTerm) {
 // worked through the Annex A method with pi = 3.1415:
 // Ncr,y = 6927.106, Ncr,z = 500.549, lambda_y = 0.427218, lambda_z = 1.589285,
 // chi_y = 0.945477 (0.21), chi_z = 0.311357 (0.34); Mcr,0 = 115.7231,
-// lambda_LT = 1.129285, chi_LT = 0.576138; Cmy,0 = 1 + 0.03 * 200 / Ncr,y,
+// lambda_LT = 1.129285, chi_LT = 0.576138; end moments, psi = 1 (psi_z = 1 with
+// no minor end moments): Cmy,0 = 1 + 0.2412 * 200 / Ncr,y = 1.006964,
+// Cmz = Cmz,0 = 1 + 0.2412 * 200 / Ncr,z = 1.096374;
 // eps_y = 50 / 200 * 53.8 / 557 * 100 = 2.414722, aLT = 1 - 20.1 / 8356,
-// Ncr,T = 1606.488, Cmy = 1.000340, CmLT = 1.376846; mu_y = 0.998382,
+// Ncr,T = 1606.488, Cmy = 1.002731, CmLT = 1.383436; mu_y = 0.998382,
 // mu_z = 0.685750; wy = 628 / 557, wz = 1.5 (at most); npl = 200 / 1264.3;
-// cLT = 0.657196, eLT = 0.173745 (bLT = dLT = 0 without minor moment);
-// Cyy = 0.922493, Cyz = 0.452389, Czy = 0.648688, Czz = 0.788890;
-// kyy = 1.534934, kyz = 2.574158, kzy = 0.779909, kzz = 1.465060;
-// S1 = 200 / (chi_y 1264.3) + kyy 50 / (chi_LT 147.58) = 1.069934,
-// S2 = 200 / (chi_z 1264.3) + kzy 50 / (chi_LT 147.58) = 0.966695.
+// cLT = 0.655629, eLT = 0.173331 (bLT = dLT = 0 without minor moment);
+// Cyy = 0.921929, Cyz = 0.449695, Czy = 0.646814, Czz = 0.727152;
+// kyy = 1.546913, kyz = 2.805520, kzy = 0.787792, kzz = 1.721990;
+// S1 = 200 / (chi_y 1264.3) + kyy 50 / (chi_LT 147.58) = 1.076978,
+// S2 = 200 / (chi_z 1264.3) + kzy 50 / (chi_LT 147.58) = 0.971331.
 TEST(InteractionFactors, OpenSectionWithTorsionalTerms) {
     const TProfiel s = Ipe300();
     const TMateriaal mat = Steel();
@@ -232,18 +236,18 @@ TEST(InteractionFactors, OpenSectionWithTorsionalTerms) {
     TFlexuralBuckling fb;
     ASSERT_TRUE(FlexuralBuckling(m, s, mat, s.Ax, fb));
     TLateralBuckling lt;
-    ASSERT_TRUE(LateralTorsionalBuckling(m, s, mat, TStaafBelastColl(), Iw(s), 147.58, lt));
+    ASSERT_TRUE(LateralTorsionalBuckling(m, s, mat, TStructuur(), Iw(s), 147.58, lt));
     EXPECT_TRUE(Near(0.576138, lt.ChiLT, 1e-5));
     TInteraction k;
     ASSERT_TRUE(InteractionFactors(m, s, mat, m.MaxRecord, lt, fb, s.Ax, 2 * s.Sx, Iw(s), k));
     EXPECT_TRUE(Near(1606.488, k.NcrT, 1e-6));
-    EXPECT_TRUE(Near(1.000340, k.CmY, 1e-6));
-    EXPECT_TRUE(Near(1 + 0.03 * 200 / 500.549, k.CmZ, 1e-6));
-    EXPECT_TRUE(Near(1.376846, k.CmLT, 1e-6));
-    EXPECT_TRUE(Near(1.534934, k.Kyy, 1e-6));
-    EXPECT_TRUE(Near(2.574158, k.Kyz, 1e-6));
-    EXPECT_TRUE(Near(0.779909, k.Kzy, 1e-6));
-    EXPECT_TRUE(Near(1.465060, k.Kzz, 1e-6));
+    EXPECT_TRUE(Near(1.002731, k.CmY, 1e-6));
+    EXPECT_TRUE(Near(1.096374, k.CmZ, 1e-6));
+    EXPECT_TRUE(Near(1.383436, k.CmLT, 1e-6));
+    EXPECT_TRUE(Near(1.546913, k.Kyy, 1e-6));
+    EXPECT_TRUE(Near(2.805520, k.Kyz, 1e-6));
+    EXPECT_TRUE(Near(0.787792, k.Kzy, 1e-6));
+    EXPECT_TRUE(Near(1.721990, k.Kzz, 1e-6));
 
     TStructuur structure;
     TReportLines lines;
@@ -251,8 +255,8 @@ TEST(InteractionFactors, OpenSectionWithTorsionalTerms) {
     auto has = [&lines](const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     };
-    EXPECT_TRUE(has("     1.070  <  1  => buckling resistance bending major axis: NOT aceptable"));
-    EXPECT_TRUE(has("     0.967  <  1  => buckling resistance bending minor axis: acceptable"));
+    EXPECT_TRUE(has("     1.077  <  1  => buckling resistance bending major axis: NOT aceptable"));
+    EXPECT_TRUE(has("     0.971  <  1  => buckling resistance bending minor axis: acceptable"));
     EXPECT_EQ("Global result: IPE300 is NOT acceptable", lines.back());
 }
 
@@ -274,7 +278,7 @@ TEST(InteractionFactors, OnlyForCompressionWithBendingBelowTheCriticalForces) {
         TFlexuralBuckling fb;
         FlexuralBuckling(m, s, mat, s.Ax, fb);
         TLateralBuckling lt;
-        LateralTorsionalBuckling(m, s, mat, TStaafBelastColl(), Iw(s), 147.58, lt);
+        LateralTorsionalBuckling(m, s, mat, TStructuur(), Iw(s), 147.58, lt);
         TInteraction k;
         EXPECT_FALSE(InteractionFactors(m, s, mat, m.MaxRecord, lt, fb, s.Ax, s.Wx, Iw(s), k));
         EXPECT_FALSE(k.BeyondTorsionalCritical);
@@ -285,7 +289,8 @@ TEST(InteractionFactors, OnlyForCompressionWithBendingBelowTheCriticalForces) {
 
 namespace {
 TEST(MemberLoadKind, PointLoadWinsOverOtherLoadsInAnyCase) {
-    TStaafBelastColl loads;
+    TStructuur structure;
+    TStaafBelastColl& loads = structure.MemberLoads;
     auto add = [&](int member, int type, int loadCase) {
         TStaafbelast l;
         l.Member = member;
@@ -296,12 +301,18 @@ TEST(MemberLoadKind, PointLoadWinsOverOtherLoadsInAnyCase) {
     add(2, 3, 1);
     add(2, 1, 9);
     add(3, 5, 2);
-    EXPECT_EQ(MemberLoadKind(loads, 1), 0);
-    EXPECT_EQ(MemberLoadKind(loads, 2), 1);
-    EXPECT_EQ(MemberLoadKind(loads, 3), 3);
+    EXPECT_EQ(MemberLoadKind(structure, 1), 0);
+    EXPECT_EQ(MemberLoadKind(structure, 2), 1);
+    EXPECT_EQ(MemberLoadKind(structure, 3), 3);
     std::vector<const TStaafbelast*> own = {&loads[0], &loads[1]};
-    EXPECT_EQ(MemberLoadKind(own.data(), own.data() + own.size()), 1);
-    EXPECT_EQ(MemberLoadKind(own.data(), own.data() + 1), 3);
-    EXPECT_EQ(MemberLoadKind(own.data(), own.data()), 0);
+    EXPECT_EQ(MemberLoadKind(structure, own.data(), own.data() + own.size()), 1);
+    EXPECT_EQ(MemberLoadKind(structure, own.data(), own.data() + 1), 3);
+    EXPECT_EQ(MemberLoadKind(structure, own.data(), own.data()), 0);
+
+    // A load in a case of factor 0 does not act.
+    structure.CaseFactors[9] = 0;
+    EXPECT_EQ(MemberLoadKind(structure, 2), 3);
+    structure.CaseFactors[1] = 0;
+    EXPECT_EQ(MemberLoadKind(structure, 2), 0);
 }
 } // namespace

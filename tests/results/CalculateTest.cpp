@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "model/Kern.h"
 #include "results/CheckFixture.h"
@@ -129,6 +130,35 @@ TEST(Calculate, UnstableStructureBeepsAndStaysUncalculated) {
     ASSERT_EQ(f.messages.Infos.size(), 1u);
     EXPECT_FALSE(s.Calculated);
     EXPECT_TRUE(s.Saved);
+}
+
+// An undefined hinge code and a yield stress that is not a number are refused
+// by the data check before anything is solved: the member or material is
+// named, the structure stays uncalculated.
+TEST(Calculate, UndefinedHingeCodeAndYieldStressNotANumberAreRefused) {
+    {
+        Fixture f;
+        TLibrary library = SteelLibrary();
+        TStructuur s = TwoBarTruss();
+        s.IsFrame = true;
+        s.Members[1].Hinge = 'e';
+        EXPECT_EQ(Calculate(s, library, f.beep), TCalculation::NotSolved);
+        EXPECT_EQ(
+            f.messages.All(),
+            std::vector<std::string>{
+                "Member 2 has the undefined hinge code \"e\"; hinge codes are 0, 2, B and E."});
+        EXPECT_FALSE(s.Calculated);
+    }
+    {
+        Fixture f;
+        TLibrary library = SteelLibrary();
+        library.Materials[0].Re = std::numeric_limits<double>::infinity();
+        TStructuur s = TwoBarTruss();
+        EXPECT_EQ(Calculate(s, library, f.beep), TCalculation::NotSolved);
+        EXPECT_EQ(f.messages.All(),
+                  std::vector<std::string>{"Material S235 has a value that is not a number."});
+        EXPECT_FALSE(s.Calculated);
+    }
 }
 
 } // namespace

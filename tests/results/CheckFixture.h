@@ -63,6 +63,173 @@ inline TProfiel Ipe300(const char* name = "IPE300") {
     return s;
 }
 
+// IPE 200 with the values of the default library.
+inline TProfiel Ipe200() {
+    TProfiel s;
+    s.Name = "IPE 200";
+    s.Ax = 28.4841070223793;
+    s.It = 6.98012013009794;
+    s.Iy = 142.368327573235;
+    s.Ix = 1943.16828482397;
+    s.Ex = 100;
+    s.Ey = 50;
+    s.Et = 8.5;
+    s.M = 22.3600240125678;
+    s.Wx = 194.316828482397;
+    s.Wy = 28.4736655146470;
+    s.Sx = 110.319325583380;
+    s.H = 200;
+    s.B = 100;
+    s.Tw = 5.6;
+    s.Tf = 8.5;
+    s.R = 12;
+    s.Shape = "I";
+    s.Fabric = "R";
+    Derive(s);
+    return s;
+}
+
+// Hollow sections with the values of the default library (EN 10210 dimensions,
+// outer corner radius 1.5 t).
+inline TProfiel Shs200x10() {
+    TProfiel s;
+    s.Name = "SHS 200x10";
+    s.Ax = 74.9269904319629;
+    s.It = 7030.57246418806;
+    s.Iy = s.Ix = 4470.91720019343;
+    s.Ex = s.Ey = 100;
+    s.Et = 107.397250781611;
+    s.M = 58.8176874890909;
+    s.Wx = s.Wy = 447.091720019343;
+    s.Sx = 265.433440522711;
+    s.H = s.B = 200;
+    s.Tw = s.Tf = 10;
+    s.R = 15;
+    s.Shape = "R";
+    s.Fabric = "R";
+    Derive(s);
+    return s;
+}
+
+inline TProfiel Chs168x5() {
+    TProfiel s;
+    s.Name = "CHS 168.3x5";
+    s.Ax = 25.6511040165607;
+    s.It = 1711.69111697149;
+    s.Iy = s.Ix = 855.845558485744;
+    s.Ex = s.Ey = s.Et = 84.15;
+    s.M = 20.1361166530001;
+    s.Wx = s.Wy = 101.704760366696;
+    s.Sx = 66.6880583333333;
+    s.H = s.B = 168.3;
+    s.Tw = s.Tf = 5;
+    s.R = 0;
+    s.Shape = "C";
+    s.Fabric = "R";
+    Derive(s);
+    return s;
+}
+
+// UPN 200 as the tables give it; Ey is the distance of the web's back from the
+// centroid (75 - 20.1).
+inline TProfiel Upn200() {
+    TProfiel s;
+    s.Name = "UPN 200";
+    s.Ax = 32.2;
+    s.It = 11.9;
+    s.Iy = 148;
+    s.Ix = 1910;
+    s.Ex = 100;
+    s.Ey = 54.9;
+    s.Et = 11.5;
+    s.M = 25.3;
+    s.Wx = 191;
+    s.Wy = 27.0;
+    s.Sx = 114;
+    s.H = 200;
+    s.B = 75;
+    s.Tw = 8.5;
+    s.Tf = 11.5;
+    s.R = 11.5;
+    s.Shape = "U";
+    s.Fabric = "R";
+    Derive(s);
+    return s;
+}
+
+// A tee 100 x 100 x 11 from its plates, roots left out: A = 20.79, centroid
+// 29.045 mm below the flange's top, Ix = 195.229, Iy = 92.654, Wx = Ix / 70.955,
+// Sx (half the plastic modulus) = 24.789, It = (100 + 89) 11^3 / 3.
+inline TProfiel Tee100() {
+    TProfiel s;
+    s.Name = "T 100";
+    s.Ax = 20.79;
+    s.It = 8.3853;
+    s.Iy = 92.6538;
+    s.Ix = 195.2287;
+    s.Ex = 70.955;
+    s.Ey = 50;
+    s.Et = 11;
+    s.M = 16.3;
+    s.Wx = 27.5144;
+    s.Wy = 18.5308;
+    s.Sx = 24.7894;
+    s.H = 100;
+    s.B = 100;
+    s.Tw = 11;
+    s.Tf = 11;
+    s.R = 0;
+    s.Shape = "T";
+    s.Fabric = "R";
+    Derive(s);
+    return s;
+}
+
+// An angle 100 x 100 x 10 from its plates, roots left out, about the axes along
+// its legs: A = 19.0, centroid 28.684 mm from the backs, I = 180.004,
+// W = I / 71.316, Sx = 22.738, It = 190 10^3 / 3.
+inline TProfiel Angle100x10() {
+    TProfiel s;
+    s.Name = "L 100x10";
+    s.Ax = 19.0;
+    s.It = 6.3333;
+    s.Ix = s.Iy = 180.004;
+    s.Ex = s.Ey = 71.316;
+    s.Et = 10;
+    s.M = 14.9;
+    s.Wx = s.Wy = 25.2405;
+    s.Sx = 22.7375;
+    s.H = s.B = 100;
+    s.Tw = s.Tf = 10;
+    s.R = 0;
+    s.Shape = "L";
+    s.Fabric = "R";
+    Derive(s);
+    return s;
+}
+
+// A solid square bar 60 x 60: A = 36, I = 60^4 / 12 = 108, W = 36,
+// Sx (half the plastic modulus) = 60^3 / 8 / 1000 = 27, It = 0.1406 60^4 = 182.2.
+inline TProfiel SolidBar60() {
+    TProfiel s;
+    s.Name = "FL 60x60";
+    s.Ax = 36;
+    s.It = 182.2;
+    s.Ix = s.Iy = 108;
+    s.Ex = s.Ey = 30;
+    s.Et = 40.6;
+    s.M = 28.3;
+    s.Wx = s.Wy = 36;
+    s.Sx = 27;
+    s.H = s.B = 60;
+    s.Tw = s.Tf = 60;
+    s.R = 0;
+    s.Shape = "F";
+    s.Fabric = "R";
+    Derive(s);
+    return s;
+}
+
 inline TMateriaal Steel(double fy = 235, const char* name = "S235") {
     TMateriaal m;
     m.Name = name;

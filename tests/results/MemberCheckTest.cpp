@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CheckFixture.h"
+#include "model/NumberText.h"
 #include "results/BucklingReductions.h"
 #include "results/SectionClass.h"
 #include "support/TestSupport.h"
@@ -376,6 +377,176 @@ TEST(MemberCheck, UnitCaptions) {
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(forces[i], ForceUnitCaption(systems[i]));
         EXPECT_EQ(moments[i], MomentUnitCaption(systems[i]));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Shear buckling of the web is needed beyond (H - Tf) / Tw = 72 eps / 1.2, which
+// this check does not compute: such a member is never acceptable. IPE 300
+// (H - Tf = 289.3) with a thinner web; the limit is 60 in S235 and
+// 72 * sqrt(235 / 355) / 1.2 = 48.817 in S355.
+TEST(MemberCheck, SlenderWebInShearIsNotChecked) {
+    struct Case {
+        const char* what;
+        double tw, fy, ty;
+        const char* line;
+        const char* global;
+    };
+    const Case cases[] = {
+        {"below the limit", 4.83, 235, 10,
+         "    59.896 <    60.000  => Shear Buckling does not need to be considered",
+         "Global result: IPE300 is acceptable"},
+        {"beyond the limit", 4.8, 235, 10,
+         "    60.271 >    60.000  => Shear Buckling needs to be considered: not covered by this "
+         "check",
+         "Global result: IPE300 is not checked"},
+        {"beyond the limit in S355", 5.9, 355, 10,
+         "    49.034 >    48.817  => Shear Buckling needs to be considered: not covered by this "
+         "check",
+         "Global result: IPE300 is not checked"},
+        // A member that fails a step is not acceptable, whatever the check left out.
+        {"beyond the limit and failing", 4.8, 235, 400,
+         "    60.271 >    60.000  => Shear Buckling needs to be considered: not covered by this "
+         "check",
+         "Global result: IPE300 is NOT acceptable"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TCheckSetup c;
+        c.section.Tw = k.tw;
+        c.material = Steel(k.fy);
+        c.member.MaxRecord.Ty = k.ty;
+        const TCheckResult r = c.Run();
+        EXPECT_EQ(k.line, c.lines[1]);
+        EXPECT_EQ(k.global, c.lines.back());
+        const bool pass = std::string(k.global).find(" is acceptable") != std::string::npos;
+        EXPECT_EQ(pass, r.Ok);
+        EXPECT_EQ(pass, CheckMember(c.member, c.section, c.material, c.structure, 1));
+    }
+}
+
+// Torsion whose shear stress reaches the shear strength leaves no shear
+// resistance. IPE 300 (open): tau = Mx Et / It * 100 = 3.3 * 10.7 / 20.1 * 100 =
+// 175.672 > 1.25 * 0.58 * 235 = 170.375. SHS 200x10 (closed):
+// tau = 90 * 107.397 / 7030.57 * 100 = 137.48 > 0.58 * 235 = 136.3.
+TEST(MemberCheck, TorsionThatUsesUpTheShearStrengthLeavesNoShearResistance) {
+    for (bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "closed" : "open");
+        TCheckSetup c;
+        if (closed)
+            c.section = Shs200x10();
+        c.member.MaxRecord.Ty = 10;
+        c.member.MaxRecord.Mx = closed ? 90 : 3.3;
+        c.member.MaxRecord.Mz = 1;
+        EXPECT_FALSE(c.Run().Ok);
+        EXPECT_EQ(0.0, c.member.ResistanceRecord.Ty);
+        const std::string line = "    10.000  <     0.000 [kN]  => Combined shear force and "
+                                 "torsional moment: reduced plastic shear resistance: NOT "
+                                 "acceptable";
+        EXPECT_NE(c.lines.end(), std::find(c.lines.begin(), c.lines.end(), line));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Lateral-torsional buckling of a pinned IPE 300 of 6 m: Mcr,0 = 90.4848 kNm,
+// Mpl = 147.58, curve a (0.21). Mb = chi_LT Mpl for a moment factor C1:
+// C1 = 1: lambda_LT = 1.27710, chi_LT = 0.48337, Mb = 71.336;
+// C1 of a shape by its quarter-point moments, 12.5 Mmax / (2.5 Mmax + 3 MA +
+// 4 MB + 3 MC): a uniform moment M0 with a midspan load P (M = M0 + P L / 4 at
+// midspan, M0 + P L / 8 at the quarter points); P alone gives C1 = 12.5 / 9.5,
+// lambda_LT = 1.11337, chi_LT = 0.58690, Mb = 86.615.
+TEST(MemberCheck, MomentFactorFollowsTheLoadsThatActAndTheActualShape) {
+    struct Case {
+        const char* what;
+        double m0, p, factor; // the point load in load case 2 with this factor
+        double mb;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"uniform moment below", 71.0, 0, 1, 71.336, true},
+        {"uniform moment above", 72.0, 0, 1, 71.336, false},
+        // A load that does not act changes nothing (it made C1 = 1.365, Mb 88.66).
+        {"load of factor 0 below", 71.0, 10, 0, 71.336, true},
+        {"load of factor 0 above", 72.0, 10, 0, 71.336, false},
+        // 80 kNm with 1 kN: Mmax 81.5, C1 = 1.00444, Mb 71.577 (not 88.66).
+        {"small load on a large uniform moment", 80.0, 1, 1, 71.577, false},
+        // 10 kN: flips at M0 = 59.066 (Mmax 74.066, C1 = 1.05109); at 58 C1 = 1.05187,
+        // Mb = 74.107 > 73; at 60 C1 = 1.05042, Mb = 74.031 < 75.
+        {"point load on a uniform moment below", 58.0, 10, 1, 74.107, true},
+        {"point load on a uniform moment above", 60.0, 10, 1, 74.031, false},
+        // P alone flips at P L / 4 = 86.615: P = 57.74 kN.
+        {"point load alone below", 0, 57.0, 1, 86.615, true},
+        {"point load alone above", 0, 58.5, 1, 86.615, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TCheckSetup c;
+        c.member.Length = 6;
+        c.structure.CaseFactors[2] = k.factor;
+        if (k.p != 0) {
+            TStaafbelast load;
+            load.Member = 1;
+            load.LoadCase = 2;
+            load.LoadType = 1;
+            load.Axes = 'L';
+            load.A = 3;
+            load.Fy1 = -k.p;
+            c.structure.MemberLoads.Add(load);
+        }
+        const double p = k.factor != 0 ? k.p : 0; // what the solver would carry
+        c.member.EndForces[1] = c.member.EndForces[7] = p / 2;
+        c.member.EndForces[5] = -k.m0;
+        c.member.EndForces[11] = k.m0;
+        c.member.MaxRecord.Mz = -(k.m0 + p * 6 / 4);
+        c.member.MaxRecord.Ty = -p / 2;
+        EXPECT_EQ(k.ok, c.Run().Ok);
+        bool found = false;
+        for (const std::string& line : c.lines)
+            if (line.find("Laterial torsional buckling") != std::string::npos) {
+                found = true;
+                EXPECT_TRUE(Near(k.mb, std::stod(line.substr(13, 10)), 0, 0.0015)) << line;
+            }
+        EXPECT_TRUE(found);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A member with 150 kN of tension in one part and 150 kN of compression in
+// another (the record keeps the tension, met first): both axial lines are
+// written, and the compression buckles (Nb,z = 393.648 kN for the 5 m IPE 300,
+// so 400 kN fails while the tension of 400 kN would pass).
+TEST(MemberCheck, TensionAndCompressionOfOneMemberAreBothChecked) {
+    for (double size : {150.0, 400.0}) {
+        SCOPED_TRACE(size);
+        TCheckSetup c;
+        c.member.MaxRecord.N = size;
+        c.member.MaxTension = size;
+        c.member.MaxCompression = -size;
+        const bool ok = c.Run().Ok;
+        EXPECT_EQ(size < 393.648, ok);
+        EXPECT_EQ(c.member.MaxRecord.N, size); // the record is left as it was
+        EXPECT_EQ(FormatFixed(10, 3, size) +
+                      "  <  1264.300 [kN]  => Tension resistance (plastic resistance): "
+                      "acceptable",
+                  c.lines[0]);
+        EXPECT_EQ(FormatFixed(10, 3, size) +
+                      "  <  1264.300 [kN]  => Compression resistance: based on: gross "
+                      "cross-sectional area acceptable",
+                  c.lines[1]);
+        EXPECT_EQ(FormatFixed(10, 3, size) +
+                      "  <   393.648 [kN]  => Compression buckling minor axis: " +
+                      (ok ? "acceptable" : "NOT aceptable"),
+                  c.lines[3]);
+        EXPECT_TRUE(Near(size / 53.8 * 10, c.member.MaxRecord.SNx, 1e-12));
     }
 }
 

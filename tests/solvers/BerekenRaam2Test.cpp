@@ -633,7 +633,9 @@ TEST(PlaneFrame, MemberWithoutSectionIsReportedAndLeftOut) {
     ExpectEquilibrium(f);
 }
 
-TEST(PlaneFrame, MemberWithUnknownHingeCodeIsReportedAndLeftOut) {
+// Left out, the member would take its 20 kN of load with it: the data check
+// refuses it before anything is calculated.
+TEST(PlaneFrame, MemberWithUnknownHingeCodeIsRefused) {
     TPlaneFrame f;
     const int a = f.Joint(0, 0), b = f.Joint(4, 0), c = f.Joint(8, 0);
     f.Member(a, b);
@@ -642,9 +644,9 @@ TEST(PlaneFrame, MemberWithUnknownHingeCodeIsReportedAndLeftOut) {
     f.Support(c, "RRR");
     f.JointLoad(b, 0, -10, 0);
     f.MemberLoad(2, 3, 'L', 0, 0, 0, -5);
-    f.Solve();
-    const auto said = f.Said.All();
-    EXPECT_NE(std::find(said.begin(), said.end(), "The hinge is not defined"), said.end());
+    EXPECT_FALSE(f.Solve());
+    EXPECT_EQ(f.Said.All(), std::vector<std::string>{"Member 2 has the undefined hinge code \"X\"; "
+                                                     "hinge codes are 0, 2, B and E."});
 }
 
 // A point force or moment on a member held at both ends gives the same reactions

@@ -543,7 +543,7 @@ TEST(SpaceFrame, PortalReactionsAndUnitSpringsOfReleasedEndsBalanceEveryLoad) {
         for (char axes : {'L', 'G'})
             for (const Load& l : loads) {
                 if (hinge == '2' && l.type == 2 && l.p1[0] != 0)
-                    continue; // its torque reaches no joint (next test)
+                    continue; // its torque is refused (next test)
                 SCOPED_TRACE(testing::Message()
                              << "hinge " << hinge << " axes " << axes << " type " << l.type);
                 TSpaceFrame f;
@@ -561,19 +561,19 @@ TEST(SpaceFrame, PortalReactionsAndUnitSpringsOfReleasedEndsBalanceEveryLoad) {
             }
 }
 
-// The torque of a moment load on a member hinged at both ends reaches no joint:
-// the supports hold everything but that torque.
-TEST(SpaceFrame, TorsionLoadOnAMemberHingedAtBothEndsReachesNoJoint) {
+// A torque about the axis of a member hinged at both ends has no way to the
+// supports: the solve refuses it and names the member.
+TEST(SpaceFrame, TorsionLoadOnAMemberHingedAtBothEndsIsRefused) {
     TSpaceFrame f;
     const int a = f.Joint(0, 0, 0), b = f.Joint(5, 0, 0);
     f.Member(a, b, '2');
     f.Support(a, "RRRRRR");
     f.Support(b, "RRRRRR");
     f.MemberLoad(1, 2, 'L', 2, 0, {8, 0, 0});
-    ASSERT_TRUE(f.Solve());
-    for (int s = 0; s < 2; ++s)
-        for (int k = 0; k < 6; ++k)
-            EXPECT_EQ(0, f.R(s, k)) << s << " " << k;
+    EXPECT_FALSE(f.Solve());
+    EXPECT_EQ(f.Said.All(),
+              std::vector<std::string>{"Member 1 cannot carry the torque of its member load: it "
+                                       "is hinged at both ends."});
 }
 
 // A global load on a skew member gives the same results as its member-axes
@@ -649,15 +649,16 @@ TEST(SpaceFrame, MemberWithoutSectionOrMaterialIsReportedAndLeftOut) {
     }
 }
 
-TEST(SpaceFrame, MemberWithUnknownHingeCodeIsReported) {
+TEST(SpaceFrame, MemberWithUnknownHingeCodeIsRefused) {
     TSpaceFrame f;
     const int a = f.Joint(0, 0, 0), b = f.Joint(3, 0, 0), e = f.Joint(6, 0, 0);
     f.Member(a, b);
     f.Member(b, e, 'Z');
     f.Support(a, "RRRRRR");
     f.Support(e, "RRRRRR");
-    f.Solve();
-    EXPECT_TRUE(f.Told("The hinge is not defined"));
+    EXPECT_FALSE(f.Solve());
+    EXPECT_EQ(f.Said.All(), std::vector<std::string>{"Member 2 has the undefined hinge code \"Z\"; "
+                                                     "hinge codes are 0, 2, B and E."});
 }
 
 // A point force or moment across a member held at both ends gives the same

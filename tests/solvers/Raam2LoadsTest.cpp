@@ -155,30 +155,36 @@ TEST(PlaneFrameLoads, SharesAreStaticallyEquivalentToTheLoad) {
         }
 }
 
-TEST(PlaneFrameLoads, AxialSharesAreSplitHalfAndHalfWhereverTheLoadStands) {
+// Along the member the load goes to the ends as to those of a bar held axially
+// at both ends, whatever the hinges: by the lever rule of its resultant.
+TEST(PlaneFrameLoads, AxialSharesFollowTheLoadsPosition) {
     const double L = 6;
     struct Case {
         TRaam2Load load;
-        double each;
+        double begin, end;
     };
     TRaam2Load point = Load(1, 1, 0, 0);
-    point.A1 = 10;
+    point.A1 = 10; // 10 x 5/6 and 10 x 1/6
     TRaam2Load uniform = Load(3, 0, 0, 0);
     uniform.A1 = 2;
     TRaam2Load trapezoid = Load(4, 1.5, 0, 0);
-    trapezoid.A1 = 2;
+    trapezoid.A1 = 2; // 9 kN, symmetric
     TRaam2Load linear = Load(5, 1, 2, 0);
     linear.A1 = 2;
-    linear.A2 = 6;
+    linear.A2 = 6; // 8 kN with its centroid 1 + 2 (2 + 12) / 24 = 13/6 m from the begin
     TRaam2Load moment = Load(2, 1, 0, 0, 0, 5);
     moment.A1 = 10;
-    const Case cases[] = {{point, 5}, {uniform, 6}, {trapezoid, 4.5}, {linear, 4}, {moment, 0}};
+    const Case cases[] = {{point, 50.0 / 6, 10.0 / 6},
+                          {uniform, 6, 6},
+                          {trapezoid, 4.5, 4.5},
+                          {linear, 8 - 8 * 13.0 / 36, 8 * 13.0 / 36},
+                          {moment, 0, 0}};
     for (char hinge : {'0', 'B', 'E', '2'})
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "hinge " << hinge << " type " << c.load.Type);
             const TRaam2Shares s = Shares(hinge, L, c.load);
-            EXPECT_TRUE(Near(c.each, s.Nb));
-            EXPECT_TRUE(Near(c.each, s.Ne));
+            EXPECT_TRUE(Near(c.begin, s.Nb));
+            EXPECT_TRUE(Near(c.end, s.Ne));
         }
 }
 

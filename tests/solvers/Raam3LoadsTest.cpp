@@ -162,41 +162,47 @@ TEST(SpaceFrameLoads, SharesAreStaticallyEquivalentToTheLoadInBothPlanes) {
         }
 }
 
-TEST(SpaceFrameLoads, AxialSharesAreSplitHalfAndHalfWhereverTheLoadStands) {
+// Along the member the load goes to the ends as to those of a bar held axially
+// at both ends, whatever the hinges: by the lever rule of its resultant.
+TEST(SpaceFrameLoads, AxialSharesFollowTheLoadsPosition) {
     const double L = 6;
     struct Case {
         TRaam3Load load;
-        double each;
+        double begin, end;
     };
     const Case cases[] = {
-        {Load(1, 1, 0, {10, 0, 0}), 5},
-        {Load(2, 1, 0, {10, 0, 0}), 0},
-        {Load(3, 0, 0, {2, 0, 0}), 6},
-        {Load(4, 1.5, 0, {2, 0, 0}), 4.5},
-        {Load(5, 1, 2, {2, 0, 0}, {6, 0, 0}), 4},
+        {Load(1, 1, 0, {10, 0, 0}), 50.0 / 6, 10.0 / 6},
+        {Load(2, 1, 0, {10, 0, 0}), 0, 0},
+        {Load(3, 0, 0, {2, 0, 0}), 6, 6},
+        {Load(4, 1.5, 0, {2, 0, 0}), 4.5, 4.5},
+        // 8 kN with its centroid 1 + 2 (2 + 12) / 24 = 13/6 m from the begin.
+        {Load(5, 1, 2, {2, 0, 0}, {6, 0, 0}), 8 - 8 * 13.0 / 36, 8 * 13.0 / 36},
     };
     for (char hinge : {'0', 'B', 'E', '2'})
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "hinge " << hinge << " type " << c.load.Type);
             const TRaam3Shares s = Shares(hinge, L, c.load);
-            EXPECT_TRUE(Near(c.each, s[F1x]));
-            EXPECT_TRUE(Near(c.each, s[F2x]));
+            EXPECT_TRUE(Near(c.begin, s[F1x]));
+            EXPECT_TRUE(Near(c.end, s[F2x]));
         }
 }
 
-TEST(SpaceFrameLoads, TorsionOfAMomentLoadSplitHalfAndHalfOnARigidMember) {
+// A torque of 8 kNm at 1 m on a 6 m member: a shaft held at both ends takes
+// 8 x 5/6 at the begin and 8 x 1/6 at the end. Hinged at one end, the member
+// carries no torsion beyond what statics gives the held end: all of it. Hinged at
+// both ends it has no share here; the solve refuses such a load.
+TEST(SpaceFrameLoads, TorsionOfAMomentLoadFollowsItsPosition) {
     const TRaam3Load torque = Load(2, 1, 0, {8, 0, 0});
     struct Case {
         char hinge;
         double m1x, m2x;
     };
-    // Hinged at one end the held end takes it all; hinged at both ends it reaches no joint.
-    const Case cases[] = {{'0', 4, 4}, {'B', 0, 8}, {'E', 8, 0}, {'2', 0, 0}};
+    const Case cases[] = {{'0', 40.0 / 6, 8.0 / 6}, {'B', 0, 8}, {'E', 8, 0}, {'2', 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hinge);
         const TRaam3Shares s = Shares(c.hinge, 6, torque);
-        EXPECT_EQ(c.m1x, s[M1x]);
-        EXPECT_EQ(c.m2x, s[M2x]);
+        EXPECT_TRUE(Near(c.m1x, s[M1x], 1e-12, 0));
+        EXPECT_TRUE(Near(c.m2x, s[M2x], 1e-12, 0));
         EXPECT_EQ(0, s[F1y]);
         EXPECT_EQ(0, s[F1z]);
     }

@@ -68,14 +68,17 @@ TEST(TrussLoads, TransverseSharesOfEveryLoadType) {
     }
 }
 
-TEST(TrussLoads, AxialPointLoadSplitsHalfAndHalfWhereverItStands) {
+// 8 kN along a 6 m bar at a = 1 m: a bar held axially at both ends hands
+// 8 x 5/6 to the near joint and 8 x 1/6 to the far one.
+TEST(TrussLoads, AxialPointLoadIsSharedByTheLeverRule) {
     TPinnedBar t(6, 0);
     t.MemberLoad(t.m, 1, 'L', 1, 0, 8, 0);
     ASSERT_TRUE(t.Solve(BerekenVak2));
-    EXPECT_TRUE(Near(-4, t.Reaction(t.a, 0)));
-    EXPECT_TRUE(Near(-4, t.Reaction(t.b, 0)));
-    EXPECT_TRUE(Near(-4, t.Bar().EndForces[0]));
-    EXPECT_TRUE(Near(-4, t.Bar().EndForces[6]));
+    EXPECT_TRUE(Near(-8 * 5.0 / 6, t.Reaction(t.a, 0)));
+    EXPECT_TRUE(Near(-8 / 6.0, t.Reaction(t.b, 0)));
+    EXPECT_TRUE(Near(-8 * 5.0 / 6, t.Bar().EndForces[0]));
+    EXPECT_TRUE(Near(-8 / 6.0, t.Bar().EndForces[6]));
+    EXPECT_TRUE(Near(-8, t.ReactionSum(0)));
 }
 
 // 2 kN/m downward along a 3-4-5 bar: 10 kN in all, half to each joint.

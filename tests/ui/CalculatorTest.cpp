@@ -5,7 +5,7 @@
 #include <QToolButton>
 
 #include "CommandFixture.h"
-#include "ui/Calculator.h"
+#include "ui/dialogs/Calculator.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "model/Kern.h"
 #include "platform/QtMessages.h"
 #include "support/TestSupport.h"
-#include "ui/HelpContext.h"
-#include "ui/Menu.h"
+#include "ui/help/HelpContext.h"
+#include "ui/main/Menu.h"
 
 // EA of the fixture's section: 10 cm2 x 21000 kN/cm2, in kN.
 constexpr double FixtureEA = 210000;

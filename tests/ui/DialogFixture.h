@@ -7,9 +7,9 @@
 
 #include "CommandFixture.h"
 #include "drawing/grafisch.h"
-#include "ui/DrawingOptions.h"
-#include "ui/Program.h"
-#include "ui/SmallDialogs.h"
+#include "ui/dialogs/DrawingOptions.h"
+#include "ui/main/Program.h"
+#include "ui/dialogs/SmallDialogs.h"
 
 class DialogTest : public CommandTest {
 protected:

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "DialogFixture.h"
-#include "ui/ColorCombo.h"
+#include "ui/dialogs/ColorCombo.h"
 
 namespace {
 
@@ -174,6 +174,53 @@ TEST_F(DrawingOptions, OkAppliesEverythingAndRepaintsInTheSameView) {
     EXPECT_EQ(SelectedJoint1, 0);
     EXPECT_EQ(SelectedJoint2, 0);
     EXPECT_EQ(HelpContextId, 10);
+}
+
+// OK marks unsaved only the file whose part changed: the view belongs to the
+// structure file, the colours to the library file. A factor with more digits
+// than its field shows is kept as it is when its text was not touched.
+TEST_F(DrawingOptions, OkMarksUnsavedOnlyWhatChanged) {
+    struct TCase {
+        const char* Name;
+        void (*Change)(TFormDrawingOptions&);
+        bool StructureSaved, LibrarySaved;
+    };
+    const TCase cases[] = {
+        {"nothing", [](TFormDrawingOptions&) {}, true, true},
+        {"a switch", [](TFormDrawingOptions& f) { f.CheckJoints->setChecked(false); }, false, true},
+        {"an angle", [](TFormDrawingOptions& f) { f.EditHorizontal->setText("21"); }, false, true},
+        {"a factor", [](TFormDrawingOptions& f) { f.EditFaktorNTM->setText("2"); }, false, true},
+        {"a colour", [](TFormDrawingOptions& f) { f.ColorComboJoints->SetColor(Red); }, true,
+         false},
+    };
+    TStructuur& s = Structure();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Triangle(s);
+        s.View.Reset();
+        s.View.ForceFactor = 1.2345;
+        Library().Colors.Reset();
+        s.Saved = true;
+        Library().Saved = true;
+        window->Run("DrawingOptionsClick");
+        TFormDrawingOptions& f = FormDrawingOptions();
+        c.Change(f);
+        Press(f, "ButtonOK");
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(s.View.ForceFactor, 1.2345);
+        EXPECT_EQ(s.Saved, c.StructureSaved);
+        EXPECT_EQ(Library().Saved, c.LibrarySaved);
+    }
+    // So Exit right after OK without a change asks nothing.
+    dialogs.Calls.clear();
+    Library().Saved = true;
+    s.Saved = true;
+    window->Run("DrawingOptionsClick");
+    Press(FormDrawingOptions(), "ButtonOK");
+    bool canClose = false;
+    window->FormCloseQuery(canClose);
+    EXPECT_TRUE(canClose);
+    EXPECT_TRUE(dialogs.Texts("yesno").empty());
 }
 
 TEST_F(DrawingOptions, JointNumbersSwitchedOffAreGoneFromTheNextPaint) {

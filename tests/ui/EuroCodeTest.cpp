@@ -11,7 +11,7 @@
 #include "results/CheckFixture.h"
 #include "results/MemberCheck.h"
 #include "results/SectionClass.h"
-#include "ui/EuroCode.h"
+#include "ui/resultwindows/EuroCode.h"
 
 namespace {
 

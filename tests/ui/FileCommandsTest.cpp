@@ -18,13 +18,15 @@ const std::string DxfFilter = "DXF files (*.dxf)|*.dxf";
 const std::string TxtFilter = "text files (*.txt)|*.txt";
 const std::string LbrFilter = "Library files (*.lbr)|*.lbr";
 const std::string Replace = "This filename already exists. Replace?";
+const std::string NotSaved = "This construction is not saved. Save first?";
 
 std::string Title(QMenu* menu) {
     return menu->title().toStdString();
 }
 
 // A command with its dialog answered, against the flags, caption and help
-// number it leaves. Before each, "hall.kvl" was opened and then changed.
+// number it leaves. Before each, "hall.kvl" was opened and then changed; the
+// commands that replace the structure first ask to save it, answered No.
 TEST_F(FileCommands, EachCommandSetsItsDialogFlagsCaptionAndHelpNumber) {
     struct TCase {
         const char* Command;
@@ -37,7 +39,7 @@ TEST_F(FileCommands, EachCommandSetsItsDialogFlagsCaptionAndHelpNumber) {
     };
     const std::string hall = Absolute("hall.kvl");
     const TCase cases[] = {
-        {"NewClick", nullptr, "", "", "", "", true, "Newfile", 205},
+        {"NewClick", nullptr, "", "", "", "", true, "Newfile", 10},
         {"OpenClick", "", "open", "kvl", KvlFilter, "", false, nullptr, 10},
         {"OpenClick", "other.kvl", "open", "kvl", KvlFilter, "", true, "other.kvl", 10},
         // A typed name of a file that is not there reads nothing.
@@ -85,11 +87,22 @@ TEST_F(FileCommands, EachCommandSetsItsDialogFlagsCaptionAndHelpNumber) {
             dialogs.FileAnswers.push_back(c.Answer[0] == '\0' ? "" : Absolute(c.Answer));
 
         ASSERT_TRUE(window->Run(c.Command));
-        if (c.Answer == nullptr) {
-            EXPECT_TRUE(dialogs.Calls.empty());
-        } else {
+        const std::string command = c.Command;
+        const bool replaces = command == "NewClick" || command == "OpenClick" ||
+                              command == "CombineClick" || command == "ImportClick" ||
+                              command == "TextinClick";
+        const std::size_t first = replaces ? 1 : 0;
+        if (replaces) {
             ASSERT_FALSE(dialogs.Calls.empty());
-            const auto& d = dialogs.Calls[0];
+            EXPECT_EQ(dialogs.Calls[0].Kind, "yesno");
+            EXPECT_EQ(dialogs.Calls[0].Text, NotSaved);
+            EXPECT_EQ(dialogs.Calls[0].HelpContextWhileAsked, 100);
+        }
+        if (c.Answer == nullptr) {
+            EXPECT_EQ(dialogs.Calls.size(), first);
+        } else {
+            ASSERT_GT(dialogs.Calls.size(), first);
+            const auto& d = dialogs.Calls[first];
             EXPECT_EQ(d.Kind, c.Kind);
             EXPECT_EQ(d.File.DefaultExt, c.Ext);
             EXPECT_EQ(d.File.Filter, c.Filter);
@@ -173,11 +186,104 @@ TEST_F(FileCommands, OpenOfACalculatedFileCalculatesAgain) {
     Open(Absolute("calc.kvl"));
     EXPECT_EQ(dialogs.Kinds(), (std::vector<std::string>{"open", "beep"}));
     EXPECT_TRUE(s.Calculated);
-    // A successful calculation leaves the structure unsaved.
-    EXPECT_FALSE(s.Saved);
     EXPECT_TRUE(Near(12.5, s.Members.Member(3).EndForces[6], 1e-9));
     EXPECT_TRUE(Near(-27.5, s.Members.Member(2).EndForces[6], 1e-9));
     EXPECT_EQ(Caption(), FileCaption + Absolute("calc.kvl"));
+    // The results are those of the file's data: nothing is unsaved, and
+    // closing right after asks nothing.
+    EXPECT_TRUE(s.Saved);
+    dialogs.Calls.clear();
+    bool canClose = false;
+    window->FormCloseQuery(canClose);
+    EXPECT_TRUE(canClose);
+    EXPECT_TRUE(dialogs.Calls.empty());
+}
+
+// Every command that puts another structure in place of a changed one asks
+// first, as closing does. No gives the changes up; Yes saves first, and a
+// cancelled save dialog keeps the structure and ends the command.
+TEST_F(FileCommands, ReplacingAChangedStructureAsksToSaveItFirst) {
+    struct TCase {
+        const char* Command;
+        const char* File; // the command's own dialog answer
+    };
+    const TCase cases[] = {{"NewClick", nullptr},         {"OpenClick", "other.kvl"},
+                           {"CombineClick", "other.kvl"}, {"ImportClick", "plan.dxf"},
+                           {"TextinClick", "report.txt"}};
+    WriteTriangle("other.kvl", 10);
+    {
+        TStructuur plan;
+        Triangle(plan);
+        ASSERT_TRUE(ExportDXF(plan, 1, "plan.dxf"));
+        TStructuur other;
+        TLibrary lib = Library();
+        ASSERT_TRUE(other.LoadFromFile("other.kvl", false, lib));
+        ASSERT_TRUE(WriteTextFile(other, lib, "report.txt"));
+    }
+    TStructuur& s = Structure();
+    // A changed structure of two joints, unlike every file above.
+    const auto changed = [&] {
+        s.Clear();
+        AddJoint(s, 0, 0);
+        AddJoint(s, 7, 0);
+        AddMember(s, 1, 2);
+        s.Saved = false;
+        std::filesystem::remove("mine.kvl");
+        dialogs.Calls.clear();
+        dialogs.FileAnswers.clear();
+        dialogs.YesNoAnswers.clear();
+    };
+    const auto answer = [&](const char* file) {
+        if (file != nullptr)
+            dialogs.FileAnswers.push_back(Absolute(file));
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Command);
+
+        // Yes, then Cancel in the save dialog: nothing happens.
+        changed();
+        dialogs.YesNoAnswers = {true};
+        dialogs.FileAnswers = {""};
+        ASSERT_TRUE(window->Run(c.Command));
+        EXPECT_EQ(dialogs.Kinds(), (std::vector<std::string>{"yesno", "save"}));
+        EXPECT_EQ(dialogs.Texts("yesno"), std::vector<std::string>{NotSaved});
+        EXPECT_EQ(s.Joints.Count(), 2);
+        EXPECT_TRUE(Near(7, s.Joints.Joint(2).X, 0));
+        EXPECT_FALSE(s.Saved);
+
+        // Yes and a file name: the changed structure is in that file, then
+        // the command goes on.
+        changed();
+        dialogs.YesNoAnswers = {true};
+        dialogs.FileAnswers = {Absolute("mine.kvl")};
+        answer(c.File);
+        ASSERT_TRUE(window->Run(c.Command));
+        ASSERT_GE(dialogs.Calls.size(), 2u);
+        EXPECT_EQ(dialogs.Calls[1].Kind, "save");
+        {
+            TStructuur kept;
+            TLibrary lib = Library();
+            ASSERT_TRUE(kept.LoadFromFile("mine.kvl", false, lib));
+            EXPECT_EQ(kept.Joints.Count(), 2);
+        }
+        EXPECT_NE(s.Joints.Count(), 2);
+
+        // No: the changes are given up.
+        changed();
+        dialogs.YesNoAnswers = {false};
+        answer(c.File);
+        ASSERT_TRUE(window->Run(c.Command));
+        EXPECT_EQ(dialogs.Kinds().front(), "yesno");
+        EXPECT_NE(s.Joints.Count(), 2);
+
+        // A saved structure is replaced without a question.
+        changed();
+        s.Saved = true;
+        answer(c.File);
+        ASSERT_TRUE(window->Run(c.Command));
+        EXPECT_TRUE(dialogs.Texts("yesno").empty());
+        EXPECT_NE(s.Joints.Count(), 2);
+    }
 }
 
 TEST_F(FileCommands, CancelledOpenOfACalculatedStructureCalculatesAgainAndResetsTheView) {
@@ -188,10 +294,13 @@ TEST_F(FileCommands, CancelledOpenOfACalculatedStructureCalculatesAgainAndResets
     s.View.AngleH = 70;
     dialogs.Calls.clear();
     dialogs.FileAnswers.push_back("");
+    s.Saved = true;
     ASSERT_TRUE(window->Run("OpenClick"));
     EXPECT_EQ(dialogs.Kinds(), (std::vector<std::string>{"open", "beep"}));
     EXPECT_TRUE(Near(12.5, s.Members.Member(3).EndForces[6], 1e-9));
     EXPECT_EQ(s.View.AngleH, 20);
+    // The same data calculated again: the flag stays as it was.
+    EXPECT_TRUE(s.Saved);
 }
 
 TEST_F(FileCommands, SaveOverAnotherFileAsksAndNoLeavesItsBytes) {

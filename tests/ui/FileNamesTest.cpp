@@ -4,7 +4,7 @@
 
 #include "UiTestSupport.h"
 #include "support/TestSupport.h"
-#include "ui/FileNames.h"
+#include "ui/main/FileNames.h"
 
 namespace {
 

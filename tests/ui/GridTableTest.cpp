@@ -5,8 +5,8 @@
 
 #include "GridTestSupport.h"
 #include "UiTestSupport.h"
-#include "ui/GridRows.h"
-#include "ui/JointTable.h"
+#include "ui/tables/GridRows.h"
+#include "ui/tables/JointTable.h"
 
 namespace {
 
@@ -85,7 +85,8 @@ TEST_F(GridTableTest, EnterStepsToTheNextFieldWhateverItHolds) {
     EXPECT_TRUE(rows.Empty());
     table.EnterPressed(TJointTable::X); // now X is read and refused
     EXPECT_EQ(line.Focused, TJointTable::X);
-    EXPECT_TRUE(dialogs.Calls.empty()); // an invalid number shows no message
+    // The refusal says why.
+    EXPECT_EQ(dialogs.Texts("info"), std::vector<std::string>{"A number is expected."});
 }
 
 TEST_F(GridTableTest, EnterInTheLastFieldOfACompleteLineStoresTheRow) {
@@ -103,24 +104,33 @@ TEST_F(GridTableTest, EnterInTheLastFieldOfACompleteLineStoresTheRow) {
 TEST_F(GridTableTest, TheAddButtonValidatesTheWholeLineInTabOrder) {
     struct Case {
         std::vector<std::string> texts;
-        int focus; // -1: stored
+        int focus;          // -1: stored
+        const char* reason; // the message of the refusal
     };
+    const char* const whole = "A whole number is expected.";
+    const char* const number = "A number is expected.";
     const Case cases[] = {
-        {{"0", "1", "1", "1"}, TJointTable::Key},   {{"-3", "1", "1", "1"}, TJointTable::Key},
-        {{"abc", "1", "1", "1"}, TJointTable::Key}, {{"", "1", "1", "1"}, TJointTable::Key},
-        {{"4", "1,5", "1", "1"}, TJointTable::X},   {{"4", "1", "", "1"}, TJointTable::Y},
-        {{"4", "1", "1", "z"}, TJointTable::Z},     {{"4", "1", "1", "1"}, -1},
+        {{"0", "1", "1", "1"}, TJointTable::Key, "The number must be at least 1."},
+        {{"-3", "1", "1", "1"}, TJointTable::Key, "The number must be at least 1."},
+        {{"abc", "1", "1", "1"}, TJointTable::Key, whole},
+        {{"", "1", "1", "1"}, TJointTable::Key, whole},
+        {{"4", "1,5", "1", "1"}, TJointTable::X, number},
+        {{"4", "1", "", "1"}, TJointTable::Y, number},
+        {{"4", "1", "1", "z"}, TJointTable::Z, number},
+        {{"4", "1", "1", "1"}, -1, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.texts[0] + "|" + c.texts[1] + "|" + c.texts[2] + "|" + c.texts[3]);
         rows.Clear();
+        dialogs.Calls.clear();
         line.Set(c.texts);
         line.Focused = -1;
         table.Add(table.AddButton());
         EXPECT_EQ(rows.RowCount(), c.focus < 0 ? 1 : 0);
         EXPECT_EQ(line.Focused, c.focus < 0 ? TJointTable::Key : c.focus);
+        EXPECT_EQ(dialogs.Texts("info"),
+                  c.reason ? std::vector<std::string>{c.reason} : std::vector<std::string>{});
     }
-    EXPECT_TRUE(dialogs.Calls.empty());
 }
 
 TEST_F(GridTableTest, APlaneStructureSkipsZAndStoresTheRowAfterY) {

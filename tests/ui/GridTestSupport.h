@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/GridTable.h"
+#include "ui/tables/GridTable.h"
 
 class TTextLine final : public TEditLine {
 public:

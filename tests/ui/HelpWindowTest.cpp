@@ -1,9 +1,9 @@
 // Our help window: a topic behind every help context number of the program.
-#include "ui/HelpWindow.h"
+#include "ui/help/HelpWindow.h"
 #include "UiTestSupport.h"
 #include "support/TestSupport.h"
-#include "ui/HelpContext.h"
-#include "ui/HelpTopics.h"
+#include "ui/help/HelpContext.h"
+#include "ui/help/HelpTopics.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "GridTestSupport.h"
 #include "UiTestSupport.h"
 #include "support/TestSupport.h"
-#include "ui/JointLoadTable.h"
-#include "ui/KnoopBelastGeg.h"
+#include "ui/tables/JointLoadTable.h"
+#include "ui/tables/KnoopBelastGeg.h"
 
 namespace {
 
@@ -101,29 +101,32 @@ TEST_F(JointLoadTableTest, RowsShowTheComponentsInUseInDisplayUnits) {
     }
 }
 
-TEST_F(JointLoadTableTest, EachRefusalEndsAddInItsFieldWithItsMessageIfAny) {
+TEST_F(JointLoadTableTest, EachRefusalEndsAddInItsFieldWithItsMessage) {
     Type(true, true);
+    // A text that is no number says what is expected.
+    const char* const Whole = "A whole number is expected.";
+    const char* const Number = "A number is expected.";
     struct Case {
         std::vector<std::string> line; // joint, case, Fx, Fy, Fz, Mx, My, Mz
         const char* message;
         int focus;
     };
     const Case cases[] = {
-        {{"x", "1", "1", "0", "0", "0", "0", "0"}, "", L::Key},
-        {{"", "1", "1", "0", "0", "0", "0", "0"}, "", L::Key},
+        {{"x", "1", "1", "0", "0", "0", "0", "0"}, Whole, L::Key},
+        {{"", "1", "1", "0", "0", "0", "0", "0"}, Whole, L::Key},
         {{"0", "1", "1", "0", "0", "0", "0", "0"}, "Joint number not found.", L::Key},
         {{"5", "1", "1", "0", "0", "0", "0", "0"}, "Joint number not found.", L::Key},
-        {{"1", "", "1", "0", "0", "0", "0", "0"}, "", L::LoadCase},
+        {{"1", "", "1", "0", "0", "0", "0", "0"}, Whole, L::LoadCase},
         {{"1", "0", "1", "0", "0", "0", "0", "0"},
          "Loadcase must be between 1 and 9.",
          L::LoadCase},
         {{"1", "10", "1", "0", "0", "0", "0", "0"},
          "Loadcase must be between 1 and 9.",
          L::LoadCase},
-        {{"1", "1", "1,5", "0", "0", "0", "0", "0"}, "", L::Fx},
-        {{"1", "1", "1", "", "0", "0", "0", "0"}, "", L::Fy},
-        {{"1", "1", "1", "0", "kN", "0", "0", "0"}, "", L::Fz},
-        {{"1", "1", "1", "0", "0", "0", "0", "1e999"}, "", L::Mz},
+        {{"1", "1", "1,5", "0", "0", "0", "0", "0"}, Number, L::Fx},
+        {{"1", "1", "1", "", "0", "0", "0", "0"}, Number, L::Fy},
+        {{"1", "1", "1", "0", "kN", "0", "0", "0"}, Number, L::Fz},
+        {{"1", "1", "1", "0", "0", "0", "0", "1e999"}, Number, L::Mz},
         {{"1", "1", "0", "0", "0", "0", "0", "0"}, "There is no Load defined.", L::Key},
         {{"1", "1", "0", "0.0", "-0", "0", "0", "0e5"}, "There is no Load defined.", L::Key},
     };

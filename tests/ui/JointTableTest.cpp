@@ -16,8 +16,8 @@
 #include "GridTestSupport.h"
 #include "UiTestSupport.h"
 #include "support/TestSupport.h"
-#include "ui/JointTable.h"
-#include "ui/Knoopgeg.h"
+#include "ui/tables/JointTable.h"
+#include "ui/tables/Knoopgeg.h"
 
 namespace {
 
@@ -444,7 +444,8 @@ TEST_F(JointWindowTest, LeavingAFieldByTheUsersDoingRewritesItOrTakesTheFocusBac
     EXPECT_EQ(QApplication::focusWidget(), Form().Edit(J::X));
     EXPECT_TRUE(Form().FieldTextSelected(J::X));
     EXPECT_EQ(Form().FieldText(J::X), "1.2.3");
-    EXPECT_TRUE(dialogs.Calls.empty());
+    // One refusal, one message saying why.
+    EXPECT_EQ(dialogs.Texts("info"), std::vector<std::string>{"A number is expected."});
 
     // Enter moves the focus itself: the field left is rewritten, never held.
     Form().Edit(J::X)->setText("2");

@@ -13,7 +13,7 @@
 
 #include "CommandFixture.h"
 #include "drawing/grafisch.h"
-#include "ui/KnoopChange.h"
+#include "ui/editors/KnoopChange.h"
 
 namespace {
 
@@ -254,7 +254,10 @@ TEST_F(JointEditorTest, ARefusedExitPutsTheFocusBackWithTheTextSelected) {
     EXPECT_EQ(QApplication::focusWidget(), f.EditX);
     EXPECT_EQ(f.FocusedControl(), f.EditX);
     EXPECT_TRUE(Selected(f.EditX));
-    // Corrected, the same move goes through.
+    // One message says why.
+    EXPECT_EQ(dialogs.Texts("info"), std::vector<std::string>{"A number is expected."});
+    // Corrected, the same move goes through, without a word.
+    dialogs.Calls.clear();
     f.EditX->setText("5");
     MoveTo(f.EditY);
     EXPECT_EQ(QApplication::focusWidget(), f.EditY);

@@ -15,9 +15,9 @@
 #include "GridTestSupport.h"
 #include "UiTestSupport.h"
 #include "support/TestSupport.h"
-#include "ui/MateriaalGeg.h"
-#include "ui/MaterialTable.h"
-#include "ui/ProfielGeg.h"
+#include "ui/tables/MateriaalGeg.h"
+#include "ui/tables/MaterialTable.h"
+#include "ui/tables/ProfielGeg.h"
 
 namespace {
 
@@ -90,29 +90,34 @@ TEST_F(MaterialTableTest, UnitLabels) {
     }
 }
 
-TEST_F(MaterialTableTest, EachRefusedFieldTakesTheFocusWithoutAMessage) {
+TEST_F(MaterialTableTest, EachRefusedFieldTakesTheFocusAndSaysWhy) {
+    const char* const Name = "A name is expected.";
+    const char* const Positive = "The value must be positive.";
+    const char* const Number = "A number is expected.";
     struct Case {
         std::vector<std::string> line;
         int focus;
+        const char* reason;
     };
     const Case cases[] = {
-        {{"", "21000", "8100", "235", "12"}, Mt::Name},
-        {{"  ", "21000", "8100", "235", "12"}, Mt::Name},
-        {{"S", "0", "8100", "235", "12"}, Mt::E},
-        {{"S", "21000", "-1", "235", "12"}, Mt::G},
-        {{"S", "21000", "8100", "x", "12"}, Mt::Re},
-        {{"S", "21000", "8100", "235", "0"}, Mt::Alpha},
-        {{"S", "21000", "8100", "235", ""}, Mt::Alpha},
+        {{"", "21000", "8100", "235", "12"}, Mt::Name, Name},
+        {{"  ", "21000", "8100", "235", "12"}, Mt::Name, Name},
+        {{"S", "0", "8100", "235", "12"}, Mt::E, Positive},
+        {{"S", "21000", "-1", "235", "12"}, Mt::G, Positive},
+        {{"S", "21000", "8100", "x", "12"}, Mt::Re, Number},
+        {{"S", "21000", "8100", "235", "0"}, Mt::Alpha, Positive},
+        {{"S", "21000", "8100", "235", ""}, Mt::Alpha, Number},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line[0] + "|" + c.line[1] + "|" + c.line[2] + "|" + c.line[3] + "|" +
                      c.line[4]);
+        dialogs.Calls.clear();
         line.Set(c.line);
         table.Add(table.AddButton());
         EXPECT_EQ(line.Focused, c.focus);
         EXPECT_TRUE(rows.Empty());
+        EXPECT_EQ(dialogs.Texts("info"), std::vector<std::string>{c.reason});
     }
-    EXPECT_TRUE(dialogs.Calls.empty());
 }
 
 TEST_F(MaterialTableTest, EnterWalksTheLineAndAnExistingNameComesBackIntoIt) {

@@ -14,8 +14,8 @@
 #include "GridTestSupport.h"
 #include "UiTestSupport.h"
 #include "support/TestSupport.h"
-#include "ui/MemberLoadTable.h"
-#include "ui/StaafBelastGeg.h"
+#include "ui/tables/MemberLoadTable.h"
+#include "ui/tables/StaafBelastGeg.h"
 
 namespace {
 
@@ -149,43 +149,47 @@ TEST_F(MemberLoadTableTest, TenCharacterKeysSortNumericallyAndEqualKeysStayToget
     EXPECT_EQ(Column(rows, T::A)[1], "  2.000");
 }
 
-TEST_F(MemberLoadTableTest, EachRefusalEndsAddInItsFieldWithItsMessageIfAny) {
+TEST_F(MemberLoadTableTest, EachRefusalEndsAddInItsFieldWithItsMessage) {
+    const char* const Whole = "A whole number is expected.";
+    const char* const Number = "A number is expected.";
+    const char* const Axes = "The axes must be L or G.";
+    const char* const Unloaded = "A load value other than 0 is expected.";
     struct Case {
         std::vector<std::string> line;
         const char* message;
         int focus;
     };
     const Case cases[] = {
-        {{"x", "1", "1", "L", "0", "-1", "", "1", "", "", "", ""}, "", T::Key},
+        {{"x", "1", "1", "L", "0", "-1", "", "1", "", "", "", ""}, Whole, T::Key},
         {{"0", "1", "1", "L", "0", "-1", "", "1", "", "", "", ""},
          "This member does not exist",
          T::Key},
         {{"4", "1", "1", "L", "0", "-1", "", "1", "", "", "", ""},
          "This member does not exist",
          T::Key},
-        {{"1", "", "1", "L", "0", "-1", "", "1", "", "", "", ""}, "", T::LoadCase},
+        {{"1", "", "1", "L", "0", "-1", "", "1", "", "", "", ""}, Whole, T::LoadCase},
         {{"1", "0", "1", "L", "0", "-1", "", "1", "", "", "", ""},
          "Loadcase must be between 1 and 9.",
          T::LoadCase},
         {{"1", "10", "1", "L", "0", "-1", "", "1", "", "", "", ""},
          "Loadcase must be between 1 and 9.",
          T::LoadCase},
-        {{"1", "1", "a", "L", "0", "-1", "", "1", "", "", "", ""}, "", T::LoadType},
+        {{"1", "1", "a", "L", "0", "-1", "", "1", "", "", "", ""}, Whole, T::LoadType},
         {{"1", "1", "0", "L", "0", "-1", "", "1", "", "", "", ""},
          "Load Type must be between 1 and 5.",
          T::LoadType},
         {{"1", "1", "6", "L", "0", "-1", "", "1", "", "", "", ""},
          "Load Type must be between 1 and 5.",
          T::LoadType},
-        {{"1", "1", "1", "X", "0", "-1", "", "1", "", "", "", ""}, "", T::Lokaal},
-        {{"1", "1", "1", "", "0", "-1", "", "1", "", "", "", ""}, "", T::Lokaal},
-        {{"1", "1", "1", "L", "", "-1", "", "1", "", "", "", ""}, "", T::Fx1},
-        {{"1", "1", "1", "L", "0", "y", "", "1", "", "", "", ""}, "", T::Fy1},
-        {{"1", "1", "1", "L", "0", "-1", "", "", "", "", "", ""}, "", T::A},
+        {{"1", "1", "1", "X", "0", "-1", "", "1", "", "", "", ""}, Axes, T::Lokaal},
+        {{"1", "1", "1", "", "0", "-1", "", "1", "", "", "", ""}, Axes, T::Lokaal},
+        {{"1", "1", "1", "L", "", "-1", "", "1", "", "", "", ""}, Number, T::Fx1},
+        {{"1", "1", "1", "L", "0", "y", "", "1", "", "", "", ""}, Number, T::Fy1},
+        {{"1", "1", "1", "L", "0", "-1", "", "", "", "", "", ""}, Number, T::A},
         {{"1", "1", "1", "L", "0", "-1", "", "6", "", "", "", ""},
          "The length of this member is: 5.00 [m]",
          T::A},
-        {{"1", "1", "5", "L", "0", "-1", "", "2", "0", "", "", "4"}, "", T::Fy2},
+        {{"1", "1", "5", "L", "0", "-1", "", "2", "0", "", "", "4"}, Number, T::Fy2},
         {{"1", "1", "5", "L", "0", "-1", "", "2", "0", "-1", "", "4"},
          "The maximimum length of this load is: 3.00 [m]",
          T::B},
@@ -196,9 +200,9 @@ TEST_F(MemberLoadTableTest, EachRefusalEndsAddInItsFieldWithItsMessageIfAny) {
         {{"1", "1", "5", "L", "0", "-1", "", "3", "0", "-1", "", "-2"},
          "The length b must not be negative.",
          T::B},
-        // Nothing loads the member: back to Fx1 without a word.
-        {{"1", "1", "1", "L", "0", "0", "", "1", "", "", "", ""}, "", T::Fx1},
-        {{"1", "1", "5", "L", "0", "0", "", "1", "0", "0", "", "1"}, "", T::Fx1},
+        // Nothing loads the member: back to Fx1, saying why.
+        {{"1", "1", "1", "L", "0", "0", "", "1", "", "", "", ""}, Unloaded, T::Fx1},
+        {{"1", "1", "5", "L", "0", "0", "", "1", "0", "0", "", "1"}, Unloaded, T::Fx1},
     };
     for (const Case& c : cases) {
         std::string trace;

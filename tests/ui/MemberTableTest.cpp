@@ -13,10 +13,10 @@
 #include "GridTestSupport.h"
 #include "UiTestSupport.h"
 #include "support/TestSupport.h"
-#include "ui/MaterialChange.h"
-#include "ui/MemberTable.h"
-#include "ui/SectionChange.h"
-#include "ui/StaafGeg.h"
+#include "ui/tables/MaterialChange.h"
+#include "ui/tables/MemberTable.h"
+#include "ui/tables/SectionChange.h"
+#include "ui/tables/StaafGeg.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include "UiTestSupport.h"
 #include "support/TestSupport.h"
-#include "ui/About.h"
-#include "ui/HelpContext.h"
-#include "ui/Menu.h"
+#include "ui/main/About.h"
+#include "ui/help/HelpContext.h"
+#include "ui/main/Menu.h"
 
 namespace {
 

@@ -35,8 +35,15 @@ TEST(AnsiTest, WindowsCodesBecomeTheirUnicodeCharactersAndBack) {
         EXPECT_EQ(FromAnsi(c.Ansi), QString::fromUtf8(c.Utf8));
         EXPECT_EQ(ToAnsi(QString::fromUtf8(c.Utf8)), c.Ansi);
     }
-    // What Windows-1252 cannot hold is marked, not dropped.
+    // What Windows-1252 cannot hold is marked, not dropped, and the caller
+    // learns of it; a '?' typed as such is no loss.
     EXPECT_EQ(ToAnsi(QString::fromUtf8("σ=5")), "?=5");
+    for (const auto& [utf8, lost] : {std::pair{"σ=5", true}, std::pair{"Straße é €", false},
+                                     std::pair{"why?", false}, std::pair{"日本", true}}) {
+        bool flag = !lost;
+        ToAnsi(QString::fromUtf8(utf8), flag);
+        EXPECT_EQ(flag, lost) << utf8;
+    }
     // Every byte survives the way out and back.
     std::string all;
     for (int b = 1; b < 256; ++b)

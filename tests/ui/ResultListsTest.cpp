@@ -12,8 +12,8 @@
 #include "CommandFixture.h"
 #include "model/NumberText.h"
 #include "platform/Ansi.h"
-#include "ui/GridWindow.h"
-#include "ui/ResultLists.h"
+#include "ui/tables/GridWindow.h"
+#include "ui/resultwindows/ResultLists.h"
 
 namespace {
 

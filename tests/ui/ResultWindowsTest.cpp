@@ -15,12 +15,12 @@
 #include "model/NumberText.h"
 #include "platform/Ansi.h"
 #include "results/NTM.h"
-#include "ui/BucklingWindow.h"
-#include "ui/GridRows.h"
-#include "ui/MemberDesign.h"
-#include "ui/MemberStress.h"
-#include "ui/NTMWindow.h"
-#include "ui/ResultListView.h"
+#include "ui/resultwindows/BucklingWindow.h"
+#include "ui/tables/GridRows.h"
+#include "ui/resultwindows/MemberDesign.h"
+#include "ui/resultwindows/MemberStress.h"
+#include "ui/resultwindows/NTMWindow.h"
+#include "ui/resultwindows/ResultListView.h"
 
 namespace {
 
@@ -669,10 +669,14 @@ TEST_F(ResultWindowsTest, BucklingOfTheCompressedTrussMember) {
         Near(SigmaK(lambda, 21000, 235, 2.5, 0.1), Value(c, 0, BucklingColumn::MaxKnik), 0, 1e-3));
     EXPECT_TRUE(w.Marked(0, BucklingColumn::CalcKnik));
     EXPECT_EQ(Selected(c, BucklingColumn::CalcKnik), std::vector<int>{0});
-    // A text that is no number leaves its factor.
+    // A text that is no number leaves its factor, and says why.
+    dialogs.Calls.clear();
     w.EditKniksafetyFaktor->setText("abc");
     w.EditBelastingsfaktorExit();
     EXPECT_EQ(Library().BucklingSafetyFactor, 2.5);
+    EXPECT_EQ(dialogs.Texts("info"), std::vector<std::string>{"A number is expected."});
+    EXPECT_EQ(w.EditKniksafetyFaktor->selectedText(), "abc");
+    w.EditKniksafetyFaktor->setText("2.5");
     w.ButtonOKClick();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(HelpContextId, 10);

@@ -15,8 +15,8 @@
 #include "GridTestSupport.h"
 #include "UiTestSupport.h"
 #include "support/TestSupport.h"
-#include "ui/ProfielGeg.h"
-#include "ui/SectionTable.h"
+#include "ui/tables/ProfielGeg.h"
+#include "ui/tables/SectionTable.h"
 
 namespace {
 
@@ -124,27 +124,36 @@ TEST_F(SectionTableTest, UnitLabelsFollowTheUnitSystem) {
     }
 }
 
-TEST_F(SectionTableTest, EachRefusedFieldTakesTheFocusWithoutAMessage) {
+TEST_F(SectionTableTest, EachRefusedFieldTakesTheFocusAndSaysWhy) {
+    const char* const Name = "A name is expected.";
+    const char* const Shape = "The shape must be one of I, U, L, T, R, C and F.";
+    const char* const Fabric = "The fabric must be R or W.";
+    const char* const Positive = "The value must be positive.";
+    const char* const Number = "A number is expected.";
     struct Case {
         int field;
         const char* text;
+        const char* reason;
     };
     const Case cases[] = {
-        {S::Name, ""},   {S::Name, "   "}, {S::Shape, ""},  {S::Shape, "i"},
-        {S::Shape, "X"}, {S::Fabric, "w"}, {S::Fabric, ""}, {S::Fabric, "X"},
-        {S::Ax, "0"},    {S::H, "-300"},   {S::R, "0"},     {S::M, "abc"},
-        {S::Ix, ""},     {S::Sx, "1,5"},   {S::Ey, "0"},    {S::Et, "-1"},
+        {S::Name, "", Name},        {S::Name, "   ", Name},       {S::Shape, "", Shape},
+        {S::Shape, "i", Shape},     {S::Shape, "X", Shape},       {S::Fabric, "w", Fabric},
+        {S::Fabric, "", Fabric},    {S::Fabric, "X", Fabric},     {S::Ax, "0", Positive},
+        {S::H, "-300", Positive},   {S::R, "0", Positive},        {S::M, "abc", Number},
+        {S::Ix, "", Number},        {S::Sx, "1,5", Number},       {S::Ey, "0", Positive},
+        {S::Et, "-1", Positive},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.field) + " '" + c.text + "'");
         std::vector<std::string> texts = Line("HEA 100");
         texts[static_cast<std::size_t>(c.field)] = c.text;
+        dialogs.Calls.clear();
         line.Set(texts);
         table.Add(table.AddButton());
         EXPECT_EQ(line.Focused, c.field);
         EXPECT_TRUE(rows.Empty());
+        EXPECT_EQ(dialogs.Texts("info"), std::vector<std::string>{c.reason});
     }
-    EXPECT_TRUE(dialogs.Calls.empty());
 }
 
 TEST_F(SectionTableTest, EnterStepsThroughTheLineAndTheLastFieldStoresTheRow) {
@@ -380,6 +389,24 @@ protected:
     }
 };
 
+// A name with characters outside Windows-1252 shows them as the '?' it will
+// be stored with, and says so once.
+TEST_F(SectionWindowTest, ANameOutsideTheCharacterSetIsShownAsStoredAndTold) {
+    ASSERT_TRUE(window->Run("CrossSectionalDataClick"));
+    dialogs.Calls.clear();
+    Form().Edit(S::Name)->setText(QString::fromUtf8("HEΩ 100"));
+    Enter(S::Name);
+    EXPECT_EQ(Form().FieldText(S::Name), "HE? 100");
+    EXPECT_EQ(dialogs.Texts("info"),
+              std::vector<std::string>{"Some characters of the field \"Section Name\" are not in "
+                                       "the Windows-1252 character set; they are stored as \"?\"."});
+    EXPECT_EQ(Form().FocusedField(), S::Shape);
+    // Enter further on reads the name again: no second message.
+    dialogs.Calls.clear();
+    Enter(S::Shape);
+    EXPECT_TRUE(dialogs.Texts("info").empty());
+}
+
 TEST_F(SectionWindowTest, TheCommandShowsTheLibrarysSectionsWithTheirUnits) {
     Library().Sections.Add(Ipe300());
     Library().UnitSystem = 4;
@@ -513,13 +540,19 @@ TEST_F(SectionWindowTest, LeavingTheFieldsByTheUser) {
         SCOPED_TRACE(std::string(c.text));
         Form().Edit(c.field)->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
+        dialogs.Calls.clear();
         Form().Edit(c.field)->setText(c.text);
         Form().Edit(S::Ax)->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         EXPECT_EQ(Form().FocusedField(), c.held ? c.field : S::Ax);
         EXPECT_EQ(QApplication::focusWidget() == Form().Edit(S::Ax), !c.held);
+        // A held field says why, once.
+        const std::string reason = c.field == S::Shape
+                                       ? "The shape must be one of I, U, L, T, R, C and F."
+                                       : "The fabric must be R or W.";
+        EXPECT_EQ(dialogs.Texts("info"),
+                  c.held ? std::vector<std::string>{reason} : std::vector<std::string>{});
     }
-    EXPECT_TRUE(dialogs.Calls.empty());
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "DialogFixture.h"
-#include "ui/Knoopgeg.h"
+#include "ui/tables/Knoopgeg.h"
 
 namespace {
 
@@ -271,16 +271,34 @@ TEST_F(TemperatureDialog, OkStoresTheChangeSetsTheMarkAndRedraws) {
     }
 }
 
-TEST_F(TemperatureDialog, TextThatIsNoNumberKeepsTheChange) {
+// A text that is no number is refused with its reason; the dialog stays open
+// with the text selected, and the structure is as it was.
+TEST_F(TemperatureDialog, TextThatIsNoNumberIsRefused) {
     TStructuur& s = Structure();
-    s.DeltaT = 15;
-    TFormTemperatuur& f = FormTemperatuur();
-    ShowWindow(f);
-    f.EditTemperatuur->setText("warm");
-    Press(f, "ButtonOK");
-    EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(s.DeltaT, 15);
-    EXPECT_TRUE(window->MenuItem("TemperatureClick")->isChecked());
+    for (const char* typed : {"abc", "warm", "1,5", "12 K"}) {
+        SCOPED_TRACE(typed);
+        s.DeltaT = 15;
+        s.Saved = true;
+        s.Calculated = true;
+        window->SetTemperatureMark();
+        dialogs.Calls.clear();
+        TFormTemperatuur& f = FormTemperatuur();
+        ShowWindow(f);
+        f.EditTemperatuur->setText(typed);
+        Press(f, "ButtonOK");
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(dialogs.Texts("info"), std::vector<std::string>{"A number is expected."});
+        EXPECT_EQ(f.EditTemperatuur->selectedText(), f.EditTemperatuur->text());
+        EXPECT_EQ(s.DeltaT, 15);
+        EXPECT_TRUE(s.Saved);
+        EXPECT_TRUE(s.Calculated);
+        EXPECT_TRUE(window->MenuItem("TemperatureClick")->isChecked());
+    }
+    // A cleared field is no change of temperature.
+    FormTemperatuur().EditTemperatuur->setText("");
+    Press(FormTemperatuur(), "ButtonOK");
+    EXPECT_FALSE(FormTemperatuur().isVisible());
+    EXPECT_EQ(s.DeltaT, 0);
 }
 
 TEST_F(TemperatureDialog, CancelChangesNothing) {
@@ -319,6 +337,39 @@ TEST_F(HeaderDialog, ShowCopiesTheLinesAndOkCopiesThemBackLeavingTheSavedFlag) {
     EXPECT_EQ(s.HeaderLines, (std::vector<std::string>{"Hall 4", "Roof truss, 25\xB0 pitch"}));
     EXPECT_TRUE(s.Saved);
     EXPECT_TRUE(ViewWasKept());
+}
+
+// Characters that Windows-1252 has no code for are stored as "?", and a
+// message says so, naming the text; a header that fits says nothing.
+TEST_F(HeaderDialog, CharactersOutsideTheCharacterSetAreTold) {
+    TStructuur& s = Structure();
+    TFormHeader& f = FormHeader();
+    window->Run("Header1Click");
+    dialogs.Calls.clear();
+    f.MemoHeader->setPlainText(QString::fromUtf8("σ = 5 N/mm²\nΔT 20 K\nAll fine"));
+    Press(f, "ButtonOK");
+    EXPECT_EQ(s.HeaderLines, (std::vector<std::string>{"? = 5 N/mm\xB2", "?T 20 K", "All fine"}));
+    EXPECT_EQ(dialogs.Texts("info"),
+              std::vector<std::string>{"Some characters of the header are not in the "
+                                       "Windows-1252 character set; they are stored as \"?\"."});
+
+    window->Run("Header1Click");
+    dialogs.Calls.clear();
+    f.MemoHeader->setPlainText(QString::fromUtf8("Straße, 25° €"));
+    Press(f, "ButtonOK");
+    EXPECT_TRUE(dialogs.Calls.empty());
+}
+
+TEST_F(LoadCasesDialog, ANameOutsideTheCharacterSetIsTold) {
+    window->Run("LoadCombinationsClick");
+    TFormLoadCases& f = FormLoadCases();
+    dialogs.Calls.clear();
+    f.Loadname[2]->setText(QString::fromUtf8("Schnee ❄"));
+    Press(f, "ButtonOK");
+    EXPECT_EQ(Structure().CaseNames[3].str(), "Schnee ?");
+    EXPECT_EQ(dialogs.Texts("info"),
+              std::vector<std::string>{"Some characters of the name of load case 3 are not in "
+                                       "the Windows-1252 character set; they are stored as \"?\"."});
 }
 
 TEST_F(HeaderDialog, AnEmptyFieldLeavesNoLinesAndCancelKeepsThem) {

@@ -13,7 +13,7 @@
 
 #include "CommandFixture.h"
 #include "drawing/grafisch.h"
-#include "ui/StaafChange.h"
+#include "ui/editors/StaafChange.h"
 
 namespace {
 
@@ -402,14 +402,19 @@ TEST_F(MemberEditorTest, ASpeedButtonChecksTheFieldBeingTypedInBeforeItStores) {
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(Structure().Members.Member(1).SectionName.str(), "S");
     EXPECT_EQ(f.FocusedControl(), f.ComboProfiel);
+    EXPECT_EQ(dialogs.Texts("info"),
+              std::vector<std::string>{"The section is not in the library."});
     // The angle is a whole number or nothing is stored.
     f.ComboProfiel->setEditText("hea 100");
     MoveTo(f.EditHoek);
     EXPECT_EQ(T(f.ComboProfiel), "HEA 100");
     f.EditHoek->setText("12.5");
+    dialogs.Calls.clear();
     f.ButtonNextClick();
     EXPECT_EQ(T(f.EditStaafnr), "1");
     EXPECT_EQ(Structure().Members.Member(1).Angle, 0);
+    EXPECT_EQ(dialogs.Texts("info"), std::vector<std::string>{"A whole number is expected."});
+    dialogs.Calls.clear();
     f.EditHoek->setText("12");
     f.ButtonNextClick();
     EXPECT_EQ(T(f.EditStaafnr), "2");

@@ -13,8 +13,8 @@
 #include "GridTestSupport.h"
 #include "UiTestSupport.h"
 #include "support/TestSupport.h"
-#include "ui/SteunGeg.h"
-#include "ui/SupportTable.h"
+#include "ui/tables/SteunGeg.h"
+#include "ui/tables/SupportTable.h"
 
 namespace {
 
@@ -154,28 +154,32 @@ TEST_F(SupportTableTest, EnterStepsOverTheDirectionsNotInUseAndStoresTheRow) {
     EXPECT_TRUE(dialogs.Calls.empty());
 }
 
-TEST_F(SupportTableTest, EachRefusalEndsAddInItsFieldWithItsMessageIfAny) {
+TEST_F(SupportTableTest, EachRefusalEndsAddInItsFieldWithItsMessage) {
     Type(true, true);
+    const char* const Whole = "A whole number is expected.";
+    const char* const Number = "A number is expected.";
+    const char* const Translation = "A translation code must be blank, R, S or D.";
+    const char* const Rotation = "A rotation code must be blank or R.";
     struct Case {
         std::vector<std::string> line; // joint, Rx, Ry, Rz, Mx, My, Mz, Dx, Dy, Dz
-        const char* message;           // "" none
+        const char* message;
         int focus;
     };
     const Case cases[] = {
-        {{"x", "R", "R", "R", "", "", "", "", "", ""}, "", S::Key},
-        {{"", "R", "R", "R", "", "", "", "", "", ""}, "", S::Key},
+        {{"x", "R", "R", "R", "", "", "", "", "", ""}, Whole, S::Key},
+        {{"", "R", "R", "R", "", "", "", "", "", ""}, Whole, S::Key},
         {{"0", "R", "R", "R", "", "", "", "", "", ""}, "Joint number not found.", S::Key},
         {{"5", "R", "R", "R", "", "", "", "", "", ""}, "Joint number not found.", S::Key},
-        {{"1", "X", "R", "R", "", "", "", "", "", ""}, "", S::Rx},
-        {{"1", "R", "r", "R", "", "", "", "", "", ""}, "", S::Ry},
-        {{"1", "R", "R", "RD", "", "", "", "", "", ""}, "", S::Rz},
-        {{"1", "R", "R", "R", "S", "", "", "", "", ""}, "", S::Mx},
-        {{"1", "R", "R", "R", "", "D", "", "", "", ""}, "", S::My},
-        {{"1", "R", "R", "R", "", "", "S", "", "", ""}, "", S::Mz},
+        {{"1", "X", "R", "R", "", "", "", "", "", ""}, Translation, S::Rx},
+        {{"1", "R", "r", "R", "", "", "", "", "", ""}, Translation, S::Ry},
+        {{"1", "R", "R", "RD", "", "", "", "", "", ""}, Translation, S::Rz},
+        {{"1", "R", "R", "R", "S", "", "", "", "", ""}, Rotation, S::Mx},
+        {{"1", "R", "R", "R", "", "D", "", "", "", ""}, Rotation, S::My},
+        {{"1", "R", "R", "R", "", "", "S", "", "", ""}, Rotation, S::Mz},
         // A "D" or "S" direction needs its value.
-        {{"1", "D", "R", "R", "", "", "", "", "", ""}, "", S::Dx},
-        {{"1", "R", "S", "R", "", "", "", "", "1,5", ""}, "", S::Dy},
-        {{"1", "R", "R", "D", "", "", "", "", "", "abc"}, "", S::Dz},
+        {{"1", "D", "R", "R", "", "", "", "", "", ""}, Number, S::Dx},
+        {{"1", "R", "S", "R", "", "", "", "", "1,5", ""}, Number, S::Dy},
+        {{"1", "R", "R", "D", "", "", "", "", "", "abc"}, Number, S::Dz},
         {{"1", " ", "", " ", "", " ", "", "1", "1", "1"}, "There is no support defined.", S::Key},
     };
     for (const Case& c : cases) {

@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "model/Result.h"
-#include "ui/HelpContext.h"
+#include "ui/help/HelpContext.h"
 #include "support/TestSupport.h"
 
 QApplication& TestApplication() {
@@ -39,6 +39,7 @@ TRecordingDialogs::TCall& TRecordingDialogs::Record(const std::string& kind,
     call.Kind = kind;
     call.Text = text;
     call.HelpContextWhileAsked = HelpContextId;
+    call.Parent = DialogParent();
     Calls.push_back(call);
     return Calls.back();
 }

@@ -26,6 +26,7 @@ public:
         TFileDialogSettings File;
         int32_t Context = 0;
         int32_t HelpContextWhileAsked = 0; // HelpContextId when the dialog was shown
+        QWidget* Parent = nullptr;         // the window the dialog belonged to
     };
 
     std::vector<TCall> Calls;

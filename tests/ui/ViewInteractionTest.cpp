@@ -12,9 +12,9 @@
 
 #include "CommandFixture.h"
 #include "drawing/grafisch.h"
-#include "ui/KnoopChange.h"
-#include "ui/StaafChange.h"
-#include "ui/ViewInteraction.h"
+#include "ui/editors/KnoopChange.h"
+#include "ui/editors/StaafChange.h"
+#include "ui/main/ViewInteraction.h"
 
 namespace {
 

@@ -1,4 +1,0 @@
-#include "ui/HelpContext.h"
-
-int32_t HelpContextId = HelpContext::MainWindow;
-std::string HelpFile;

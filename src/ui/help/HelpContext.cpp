@@ -1,0 +1,4 @@
+#include "ui/help/HelpContext.h"
+
+int32_t HelpContextId = HelpContext::MainWindow;
+std::string HelpFile;

@@ -1,0 +1,93 @@
+#include "ui/tables/GridTable.h"
+
+#include <algorithm>
+
+#include "model/NumberText.h"
+#include "platform/Dialogs.h"
+#include "platform/EditReaders.h"
+
+TFieldCheck TGridTable::Refuse(const char* reason) {
+    ShowRefusal(reason);
+    return TFieldCheck::Fail;
+}
+
+TFieldCheck TGridTable::ReadInt(int field, int32_t& value) const {
+    return TryReadInt(Text(field), value) ? TFieldCheck::Pass : Refuse(refusal::WholeNumber);
+}
+
+TFieldCheck TGridTable::ReadReal(int field, double& value) const {
+    return TryReadReal(Text(field), value) ? TFieldCheck::Pass : Refuse(refusal::Number);
+}
+
+TFieldCheck TGridTable::ReadPositiveReal(int field, double& value) const {
+    if (!TryReadReal(Text(field), value))
+        return Refuse(refusal::Number);
+    return value > 0 ? TFieldCheck::Pass : Refuse(refusal::Positive);
+}
+
+void TGridTable::Add(int sender) {
+    StartAdd();
+    for (int f = 0; f < fieldCount_; ++f) {
+        if (!FieldApplies(f))
+            continue;
+        if (sender < f) {
+            Focus(f);
+            return;
+        }
+        switch (CheckField(f)) {
+        case TFieldCheck::Pass:
+            break;
+        case TFieldCheck::Fail:
+            Focus(f);
+            return;
+        case TFieldCheck::Stop:
+            return;
+        }
+    }
+    if (!LineComplete())
+        return;
+    RowAdded(AddRow(RowCells()));
+}
+
+void TGridTable::EnterPressed(int field) {
+    if (UpperCaseOnEnter())
+        SetText(field, UpperText(Text(field)));
+    Add(field);
+}
+
+int TGridTable::AddRow(std::vector<std::string> cells) {
+    const int row = Rows.Add(std::move(cells));
+    Rows.SetTopIndex(row);
+    return row;
+}
+
+void TGridTable::RowAdded(int) {
+    Focus(0);
+}
+
+void TGridTable::ListnaarEdit(int row) {
+    if (row < 0 || row >= Rows.RowCount())
+        return;
+    for (int f = 0; f < std::min(fieldCount_, Rows.ColumnCount()); ++f)
+        SetText(f, Rows.Cell(row, f));
+    if (!KeepsRowInLine())
+        Rows.Delete(row);
+    Rows.SetTopIndex(std::max(0, row - 1));
+    Focus(0);
+}
+
+void TGridTable::Edit() {
+    const int row = Rows.SingleMarked();
+    if (row < 0) {
+        MessageInformation(EditMessage());
+        return;
+    }
+    ListnaarEdit(row);
+}
+
+bool TGridTable::Delete() {
+    const std::vector<int> marked = Rows.MarkedRows();
+    for (auto it = marked.rbegin(); it != marked.rend(); ++it)
+        Rows.Delete(*it);
+    return !marked.empty();
+}
