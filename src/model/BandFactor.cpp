@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <thread>
@@ -309,7 +310,13 @@ std::size_t PartStart(std::size_t q0, std::size_t cols, std::size_t rows, std::s
     return std::clamp(RoundUp(static_cast<std::size_t>(q), NR), q0, cols);
 }
 
+std::function<void(double)> factorProgress;
+
 } // namespace
+
+void SetFactorProgress(std::function<void(double)> progress) {
+    factorProgress = std::move(progress);
+}
 
 std::size_t FactorBand(double* k, std::size_t n, std::size_t b) {
     // Threads pay off only when each gets a few milliseconds of work.
@@ -339,6 +346,10 @@ std::size_t FactorBand(double* k, std::size_t n, std::size_t b, unsigned threads
     packs[0].Reserve(b, width);
     packs[1].Reserve(b, width);
 
+    using TClock = std::chrono::steady_clock;
+    auto lastReport = TClock::now();
+    if (factorProgress)
+        factorProgress(0.0);
     std::size_t stop = FactorAndPack(m, 0, std::min(width, n), work, packs[0]);
     if (stop != std::min(width, n))
         return stop;
@@ -398,6 +409,13 @@ std::size_t FactorBand(double* k, std::size_t n, std::size_t b, unsigned threads
             }
             for (; i < aheadParts + rest; i = next++)
                 run(i);
+            if (t == 0 && factorProgress) {
+                const auto now = TClock::now();
+                if (now - lastReport >= std::chrono::milliseconds(50)) {
+                    lastReport = now;
+                    factorProgress(static_cast<double>(pEnd) / static_cast<double>(n));
+                }
+            }
             team.Sync();
             // Thread 0 may be in the next phase already: the phase tells.
             if (failedPhase <= phase)
