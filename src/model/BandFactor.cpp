@@ -34,6 +34,7 @@ constexpr std::size_t MR = 8;   // rows of the register tile (two vectors of fou
 constexpr std::size_t NR = 6;   // columns of the register tile
 constexpr std::size_t MC = 192; // rows updated at once: MC x the panel width stay in L2
 constexpr std::size_t InnerWidth = 16;
+constexpr std::size_t DirectBand = 800; // bands up to this wide are read in place
 
 // Panel width: wide enough for the kernel to run at speed (a wide band, whose
 // triangle does not stay in cache, wants more columns per pass over it),
@@ -65,7 +66,7 @@ struct TPanelPack {
     std::vector<double> w;
 
     void Reserve(std::size_t b, std::size_t width) {
-        a.reserve((width + 2 * MR) * width);
+        a.reserve((b <= DirectBand ? width + 2 * MR : b + MR) * width);
         w.reserve((b + NR) * width);
     }
 };
@@ -101,7 +102,9 @@ void PackPanel(const double* k, std::size_t b, std::size_t s0, std::size_t s1, s
     pack.kc = kc;
     pack.rows = rows;
     pack.cols = cols;
-    pack.split = b > kc ? std::min(rows, b - kc) / MR * MR : 0;
+    // Reading in place saves the copy on a narrow band; a wide band's panel
+    // spans too many pages for the kernel to read it at speed, so it is packed.
+    pack.split = b <= DirectBand && b > kc ? std::min(rows, b - kc) / MR * MR : 0;
     pack.direct = k + s0 * b + kc;
     pack.lda = b - 1;
     const std::size_t rowSlivers = (rows - pack.split + MR - 1) / MR;

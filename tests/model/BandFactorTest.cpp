@@ -111,14 +111,16 @@ TEST(BandFactor, BlockedEqualsPlainEliminationOnRandomSystems) {
 
 TEST(BandFactor, SameFactorsOnAnyNumberOfThreads) {
     // Sizes on and around the panel width (48 columns for these bands) and the
-    // kernel's tiles, bands narrower and wider than a panel.
+    // kernel's tiles, bands narrower and wider than a panel; the last band is
+    // wide enough to have its panels packed rather than read in place.
     struct Case {
         std::size_t n, b;
         TEnvelope envelope;
     } cases[] = {{47, 47, TEnvelope::Full},     {96, 48, TEnvelope::Full},
                  {97, 49, TEnvelope::Full},     {145, 7, TEnvelope::Full},
                  {500, 95, TEnvelope::Random},  {1000, 300, TEnvelope::Tapered},
-                 {600, 600, TEnvelope::Full},   {800, 130, TEnvelope::Random}};
+                 {600, 600, TEnvelope::Full},   {800, 130, TEnvelope::Random},
+                 {850, 810, TEnvelope::Tapered}};
     unsigned seed = 100;
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "n " << c.n << " b " << c.b);
