@@ -84,6 +84,10 @@ void TQPainterCanvas::UseBrush() {
 }
 
 void TQPainterCanvas::UseFont() {
+    if (painterFont_ && painterFont_->Name == Font.Name && painterFont_->Size == Font.Size &&
+        painterFont_->Bold == Font.Bold)
+        return;
+    painterFont_ = Font;
     QFont font(QString::fromStdString(Font.Name));
     // The classic Windows names map to what this system has.
     if (Font.Name.find("Serif") != std::string::npos && Font.Name.find("Sans") == std::string::npos)

@@ -46,6 +46,9 @@ private:
     // The points of the last polyline, kept to save an allocation per call.
     QPolygon polygon_;
 
+    // Likewise the font: a paint writes thousands of joint numbers in one.
+    std::optional<TFont> painterFont_;
+
     void UsePen();
     void PainterPenChanged() { painterPen_.reset(); }
     void UseBrush();

@@ -147,3 +147,20 @@ TEST(QPainterCanvas, LinesKeepTheirPenAroundTextAndModes) {
     EXPECT_EQ(image.pixel(100, 35), QColor(0, 0, 255).rgb());
     EXPECT_EQ(image.pixel(100, 95), QColor(255, 255, 255).rgb());
 }
+
+// The font, too, goes to the painter only when it changed.
+TEST(QPainterCanvas, TextFollowsEveryChangeOfTheFont) {
+    TestApplication();
+    QImage image = Blank();
+    TQPainterCanvas canvas(image);
+    const TSize small = canvas.TextExtent("12345");
+    canvas.Font.Size = 16;
+    const TSize large = canvas.TextExtent("12345");
+    canvas.Font.Bold = true;
+    const TSize bold = canvas.TextExtent("12345");
+    canvas.Font.Size = 8;
+    canvas.Font.Bold = false;
+    EXPECT_GT(large.Height, small.Height);
+    EXPECT_GE(bold.Width, large.Width);
+    EXPECT_EQ(canvas.TextExtent("12345"), small);
+}
