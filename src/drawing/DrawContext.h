@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "drawing/Canvas.h"
@@ -83,6 +84,28 @@ public:
     } LastArrow;
     // Scratch points of one polyline, kept from symbol to symbol.
     std::vector<TPoint> Points;
+    // While the loads are drawn, in one pen and nothing else between: the
+    // arrows already there (anchor and shape). The same arrow again adds no
+    // pixel, and beams meeting at a joint each bring one.
+    struct TArrowKey {
+        uint32_t Shape;
+        int32_t X;
+        int32_t Y;
+        friend bool operator==(const TArrowKey&, const TArrowKey&) = default;
+    };
+    struct TArrowKeyHash {
+        std::size_t operator()(const TArrowKey& k) const {
+            return std::hash<uint64_t>()((uint64_t{k.Shape} << 42) ^
+                                         (uint64_t{static_cast<uint32_t>(k.X)} << 21) ^
+                                         static_cast<uint32_t>(k.Y));
+        }
+    };
+    struct TArrowsDrawn {
+        bool Active = false;
+        uint32_t Shape = 0; // counts the shapes of LastArrow
+        TPen Pen;
+        std::unordered_set<TArrowKey, TArrowKeyHash> At;
+    } ArrowsDrawn;
 
     bool DiagramMode() const;
 

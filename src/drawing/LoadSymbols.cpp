@@ -128,6 +128,22 @@ TVec3 MemberAxis(const TStaaf& member, bool is3D, TVec3 unit) {
     return unit;
 }
 
+// While it lives, an arrow drawn again at the same place in the same pen,
+// with nothing else in another pen since, is left out.
+struct TSkipRepeatedArrows {
+    TDrawContext& Dc;
+    explicit TSkipRepeatedArrows(TDrawContext& dc) : Dc(dc) {
+        Dc.ArrowsDrawn.Active = true;
+        Dc.ArrowsDrawn.At.clear();
+    }
+    ~TSkipRepeatedArrows() {
+        Dc.ArrowsDrawn.Active = false;
+        Dc.ArrowsDrawn.At.clear();
+    }
+    TSkipRepeatedArrows(const TSkipRepeatedArrows&) = delete;
+    TSkipRepeatedArrows& operator=(const TSkipRepeatedArrows&) = delete;
+};
+
 } // namespace
 
 double CaseFactor(const TStructuur& structure, int32_t loadCase) {
@@ -151,6 +167,21 @@ void DrawArrow(TDrawContext& dc, int32_t x, int32_t y, int32_t length, const TVe
         arrow.Valid = true;
         arrow.Length = length;
         arrow.Direction = direction;
+        ++dc.ArrowsDrawn.Shape;
+    }
+    TDrawContext::TArrowsDrawn& drawn = dc.ArrowsDrawn;
+    if (drawn.Active) {
+        const TPen& pen = dc.Canvas.Pen;
+        if (pen.Color != drawn.Pen.Color || pen.Width != drawn.Pen.Width ||
+            pen.Style != drawn.Pen.Style || pen.Mode != drawn.Pen.Mode) {
+            drawn.At.clear();
+            drawn.Pen = pen;
+        }
+        // Only where drawing twice is drawing once.
+        if (pen.Mode == TPenMode::Copy && pen.Style == TPenStyle::Solid) {
+            if (!drawn.At.insert({drawn.Shape, x, y}).second)
+                return;
+        }
     }
     DrawOffsets(dc, x, y, arrow.Offsets, 8);
 }
@@ -163,6 +194,8 @@ void DrawMomentArrow(TDrawContext& dc, int32_t x, int32_t y, const TVec3& axis, 
     const TView& view = dc.Structure.View;
     if (!view.ShowMoments)
         return;
+    // Drawn in another pen, over arrows that may come again.
+    dc.ArrowsDrawn.At.clear();
     dc.Canvas.Pen.Color = dc.Library.Colors.Moments;
     double v = Pixels(dc, value);
     const int32_t h = LimitedMagnitude(dc, SafeRound(v));
@@ -266,6 +299,7 @@ void DrawJointLoads(TDrawContext& dc) {
     dc.Canvas.Pen.Color = dc.Library.Colors.Forces;
     dc.Canvas.Pen.Style = TPenStyle::Solid;
     dc.Canvas.Pen.Width = 1;
+    TSkipRepeatedArrows skip(dc);
     for (const TKnoopBelast& load : structure.JointLoads) {
         const double f = CaseFactor(structure, load.LoadCase);
         // A load on a joint that is not there is left out rather than ending
@@ -344,6 +378,7 @@ void DrawMemberLoads(TDrawContext& dc) {
     dc.Canvas.Pen.Color = dc.Library.Colors.Forces;
     dc.Canvas.Pen.Style = TPenStyle::Solid;
     dc.Canvas.Pen.Width = 1;
+    TSkipRepeatedArrows skip(dc);
     for (const TStaafbelast& load : structure.MemberLoads) {
         const double f = CaseFactor(structure, load.LoadCase);
         if (f != 0)
