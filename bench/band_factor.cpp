@@ -1,13 +1,16 @@
 // Times the band factorisation on a dense random band, and LAPACK's dpbtrf on
-// the same matrix where it is available. Usage: band_factor [equations] [band]
+// the same matrix with the same number of threads where it is available.
+// Usage: band_factor [--threads N] [equations] [band]   (N: all cores unless given)
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <vector>
 
 #include "model/BandFactor.h"
+#include "model/WorkerPool.h"
 
 #ifdef KAVELORN_HAVE_LAPACK
 extern "C" void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab,
@@ -20,8 +23,16 @@ static double Seconds(std::chrono::steady_clock::time_point t0) {
 }
 
 int main(int argc, char** argv) {
-    const std::size_t n = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 20000;
-    const std::size_t b = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 1200;
+    std::vector<const char*> sizes;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc)
+            SetSolverThreads(static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10)));
+        else
+            sizes.push_back(argv[i]);
+    }
+    const std::size_t n = sizes.size() > 0 ? std::strtoul(sizes[0], nullptr, 10) : 20000;
+    const std::size_t b = sizes.size() > 1 ? std::strtoul(sizes[1], nullptr, 10) : 1200;
+    const unsigned threads = SolverThreads();
     std::vector<double> k(n * b, 0.0);
     std::mt19937 rng(7);
     std::uniform_real_distribution<double> u(-1.0, 1.0);
@@ -30,19 +41,19 @@ int main(int argc, char** argv) {
         for (std::size_t j = 1; j < b && i + j < n; ++j)
             k[i * b + j] = u(rng);
     }
-    std::printf("equations %zu\nband columns %zu\n", n, b);
+    std::printf("equations %zu\nband columns %zu\nthreads %u\n", n, b, threads);
     const double flops = static_cast<double>(n) * static_cast<double>(b) * static_cast<double>(b);
 #ifdef KAVELORN_HAVE_LAPACK
     std::vector<double> copy = k;
 #endif
     auto t0 = std::chrono::steady_clock::now();
-    const std::size_t stop = FactorBand(k.data(), n, b);
+    const std::size_t stop = FactorBand(k.data(), n, b, threads);
     const double ours = Seconds(t0);
     std::printf("factorisation seconds %.3f (%.1f Gflop/s)%s\n", ours, flops / ours * 1e-9,
                 stop == n ? "" : " FAILED");
 #ifdef KAVELORN_HAVE_LAPACK
     if (openblas_set_num_threads)
-        openblas_set_num_threads(1);
+        openblas_set_num_threads(static_cast<int>(threads));
     const int in = static_cast<int>(n), kd = static_cast<int>(b) - 1, ldab = static_cast<int>(b);
     int info = 0;
     t0 = std::chrono::steady_clock::now();

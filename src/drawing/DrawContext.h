@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_set>
+#include <vector>
 
 #include "drawing/Canvas.h"
 #include "drawing/grafisch.h"
@@ -30,7 +32,20 @@ void LocalToGlobal(double cx, double cy, double cz, bool is3D, TVec3& v);
 TVec3 GlobalToLocal(double cx, double cy, double cz, bool is3D, const TVec3& global);
 
 // Parallel projection along the viewing angles (radians); a plane structure
-// drops z and ignores the angles.
+// drops z and ignores the angles. The sines and cosines are taken once, for
+// all the points of a paint.
+struct TProjection {
+    bool Is3D = false;
+    double CosH = 1, SinH = 0, CosV = 1, SinV = 0;
+
+    TProjection() = default;
+    TProjection(bool is3D, double angleH, double angleV);
+    TViewPoint operator()(const TVec3& p) const {
+        if (!Is3D)
+            return {p.X, p.Y};
+        return {p.X * CosH - p.Z * SinH, p.Y * CosV - (p.Z * CosH + p.X * SinH) * SinV};
+    }
+};
 TViewPoint ProjectPoint(bool is3D, double angleH, double angleV, const TVec3& p);
 
 class TDrawContext {
@@ -59,12 +74,43 @@ public:
     int32_t HingeMax = 4;
     int32_t Selected1 = 0;
     int32_t Selected2 = 0;
+    // The screen offsets of the last arrow drawn, from its tip: a paint draws
+    // thousands of arrows of a few lengths and directions.
+    struct TArrowShape {
+        bool Valid = false;
+        int32_t Length = 0;
+        TVec3 Direction;
+        TPoint Offsets[8];
+    } LastArrow;
+    // Scratch points of one polyline, kept from symbol to symbol.
+    std::vector<TPoint> Points;
+    // While the loads are drawn, in one pen and nothing else between: the
+    // arrows already there (anchor and shape). The same arrow again adds no
+    // pixel, and beams meeting at a joint each bring one.
+    struct TArrowKey {
+        uint32_t Shape;
+        int32_t X;
+        int32_t Y;
+        friend bool operator==(const TArrowKey&, const TArrowKey&) = default;
+    };
+    struct TArrowKeyHash {
+        std::size_t operator()(const TArrowKey& k) const {
+            return std::hash<uint64_t>()((uint64_t{k.Shape} << 42) ^
+                                         (uint64_t{static_cast<uint32_t>(k.X)} << 21) ^
+                                         static_cast<uint32_t>(k.Y));
+        }
+    };
+    struct TArrowsDrawn {
+        bool Active = false;
+        uint32_t Shape = 0; // counts the shapes of LastArrow
+        TPen Pen;
+        std::unordered_set<TArrowKey, TArrowKeyHash> At;
+    } ArrowsDrawn;
 
     bool DiagramMode() const;
 
-    TViewPoint Project(const TVec3& p) const {
-        return ProjectPoint(Structure.Is3D, AngleH, AngleV, p);
-    }
+    TProjection Projection;
+    TViewPoint Project(const TVec3& p) const { return Projection(p); }
     TViewPoint Project(double x, double y, double z) const { return Project(TVec3{x, y, z}); }
     TPoint ToScreen(const TViewPoint& p) const;
     TPoint JointOnScreen(int32_t jointNumber) const;
@@ -93,7 +139,7 @@ void DrawMemberNumber(TDrawContext& dc, int32_t number, int32_t x, int32_t y);
 void DrawSectionName(TDrawContext& dc, const std::string& name, int32_t x, int32_t y);
 void DrawHinges(TDrawContext& dc, const TStaaf& member, TPoint s, TPoint e);
 void DrawDeformedShape(TDrawContext& dc);
-void DrawLocalAxisArrow(TCanvas& canvas, bool is3D, double angleH, double angleV, TPoint anchor,
+void DrawLocalAxisArrow(TCanvas& canvas, const TProjection& projection, TPoint anchor,
                         const TVec3& g, double len, double forceFactor);
 
 // Load symbols. Anchors are screen points; directions are unit vectors in

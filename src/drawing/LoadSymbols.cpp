@@ -18,18 +18,34 @@ constexpr TVec3 AlongZ{0, 0, 1};
 
 // Turns each point of a shape into `direction`, projects it and places it at
 // the anchor; one polyline joins them.
-void DrawShape(TDrawContext& dc, int32_t x, int32_t y, const TVec3& direction, const TVec3* shape,
-               std::size_t count, double xSign) {
-    std::vector<TPoint> points;
-    points.reserve(count);
+// The screen offsets of a shape's points from its anchor, turned into
+// `direction` and projected.
+void ShapeOffsets(const TDrawContext& dc, const TVec3& direction, const TVec3* shape,
+                  std::size_t count, double xSign, TPoint* offsets) {
     for (std::size_t i = 0; i < count; ++i) {
         TVec3 v = shape[i];
         v.X *= xSign;
         LocalToGlobal(direction.X, direction.Y, direction.Z, dc.Structure.Is3D, v);
         const TViewPoint p = dc.Project(v);
-        points.push_back({x + SafeRound(p.X), y - SafeRound(p.Y)});
+        offsets[i] = {SafeRound(p.X), -SafeRound(p.Y)};
     }
+}
+
+// One polyline through the offsets placed at (x, y).
+void DrawOffsets(TDrawContext& dc, int32_t x, int32_t y, const TPoint* offsets,
+                 std::size_t count) {
+    std::vector<TPoint>& points = dc.Points;
+    points.resize(count);
+    for (std::size_t i = 0; i < count; ++i)
+        points[i] = {x + offsets[i].X, y + offsets[i].Y};
     dc.Canvas.Polyline(points);
+}
+
+void DrawShape(TDrawContext& dc, int32_t x, int32_t y, const TVec3& direction, const TVec3* shape,
+               std::size_t count, double xSign) {
+    TPoint offsets[16];
+    ShapeOffsets(dc, direction, shape, count, xSign, offsets);
+    DrawOffsets(dc, x, y, offsets, count);
 }
 
 // The screen vector from a tip back to the tail of an arrow `length` pixels
@@ -112,6 +128,22 @@ TVec3 MemberAxis(const TStaaf& member, bool is3D, TVec3 unit) {
     return unit;
 }
 
+// While it lives, an arrow drawn again at the same place in the same pen,
+// with nothing else in another pen since, is left out.
+struct TSkipRepeatedArrows {
+    TDrawContext& Dc;
+    explicit TSkipRepeatedArrows(TDrawContext& dc) : Dc(dc) {
+        Dc.ArrowsDrawn.Active = true;
+        Dc.ArrowsDrawn.At.clear();
+    }
+    ~TSkipRepeatedArrows() {
+        Dc.ArrowsDrawn.Active = false;
+        Dc.ArrowsDrawn.At.clear();
+    }
+    TSkipRepeatedArrows(const TSkipRepeatedArrows&) = delete;
+    TSkipRepeatedArrows& operator=(const TSkipRepeatedArrows&) = delete;
+};
+
 } // namespace
 
 double CaseFactor(const TStructuur& structure, int32_t loadCase) {
@@ -125,10 +157,33 @@ double LoadArrowLength(const TDrawContext& dc, double value) {
 }
 
 void DrawArrow(TDrawContext& dc, int32_t x, int32_t y, int32_t length, const TVec3& direction) {
-    const double n = std::abs(length);
-    const TVec3 shape[8] = {{-n, 0, 0}, {0, 0, 0},   {-6, -2, 0}, {-6, 2, 0},
-                            {0, 0, 0},  {-6, 0, -2}, {-6, 0, 2},  {0, 0, 0}};
-    DrawShape(dc, x, y, direction, shape, 8, length < 0 ? -1.0 : 1.0);
+    TDrawContext::TArrowShape& arrow = dc.LastArrow;
+    if (!arrow.Valid || arrow.Length != length || arrow.Direction.X != direction.X ||
+        arrow.Direction.Y != direction.Y || arrow.Direction.Z != direction.Z) {
+        const double n = std::abs(length);
+        const TVec3 shape[8] = {{-n, 0, 0}, {0, 0, 0},   {-6, -2, 0}, {-6, 2, 0},
+                                {0, 0, 0},  {-6, 0, -2}, {-6, 0, 2},  {0, 0, 0}};
+        ShapeOffsets(dc, direction, shape, 8, length < 0 ? -1.0 : 1.0, arrow.Offsets);
+        arrow.Valid = true;
+        arrow.Length = length;
+        arrow.Direction = direction;
+        ++dc.ArrowsDrawn.Shape;
+    }
+    TDrawContext::TArrowsDrawn& drawn = dc.ArrowsDrawn;
+    if (drawn.Active) {
+        const TPen& pen = dc.Canvas.Pen;
+        if (pen.Color != drawn.Pen.Color || pen.Width != drawn.Pen.Width ||
+            pen.Style != drawn.Pen.Style || pen.Mode != drawn.Pen.Mode) {
+            drawn.At.clear();
+            drawn.Pen = pen;
+        }
+        // Only where drawing twice is drawing once.
+        if (pen.Mode == TPenMode::Copy && pen.Style == TPenStyle::Solid) {
+            if (!drawn.At.insert({drawn.Shape, x, y}).second)
+                return;
+        }
+    }
+    DrawOffsets(dc, x, y, arrow.Offsets, 8);
 }
 
 void DrawForceArrow(TDrawContext& dc, int32_t x, int32_t y, const TVec3& direction, double value) {
@@ -139,6 +194,8 @@ void DrawMomentArrow(TDrawContext& dc, int32_t x, int32_t y, const TVec3& axis, 
     const TView& view = dc.Structure.View;
     if (!view.ShowMoments)
         return;
+    // Drawn in another pen, over arrows that may come again.
+    dc.ArrowsDrawn.At.clear();
     dc.Canvas.Pen.Color = dc.Library.Colors.Moments;
     double v = Pixels(dc, value);
     const int32_t h = LimitedMagnitude(dc, SafeRound(v));
@@ -242,6 +299,7 @@ void DrawJointLoads(TDrawContext& dc) {
     dc.Canvas.Pen.Color = dc.Library.Colors.Forces;
     dc.Canvas.Pen.Style = TPenStyle::Solid;
     dc.Canvas.Pen.Width = 1;
+    TSkipRepeatedArrows skip(dc);
     for (const TKnoopBelast& load : structure.JointLoads) {
         const double f = CaseFactor(structure, load.LoadCase);
         // A load on a joint that is not there is left out rather than ending
@@ -320,6 +378,7 @@ void DrawMemberLoads(TDrawContext& dc) {
     dc.Canvas.Pen.Color = dc.Library.Colors.Forces;
     dc.Canvas.Pen.Style = TPenStyle::Solid;
     dc.Canvas.Pen.Width = 1;
+    TSkipRepeatedArrows skip(dc);
     for (const TStaafbelast& load : structure.MemberLoads) {
         const double f = CaseFactor(structure, load.LoadCase);
         if (f != 0)

@@ -30,8 +30,7 @@ TPoint Mid(TPoint s, TPoint e) {
 void DrawLocalAxes(TCanvas& canvas, const TStructuur& structure, const TLibrary& library,
                    const TDrawState& state, const TStaaf& member) {
     const TView& view = structure.View;
-    const double angleH = view.AngleH * DegToRad;
-    const double angleV = view.AngleV * DegToRad;
+    const TProjection projection(structure.Is3D, view.AngleH * DegToRad, view.AngleV * DegToRad);
     canvas.Pen.Color = library.Colors.Joints;
     canvas.Pen.Style = TPenStyle::Solid;
     const TFigurePoint& s = state.Figure.Point(member.Joint1);
@@ -50,16 +49,15 @@ void DrawLocalAxes(TCanvas& canvas, const TStructuur& structure, const TLibrary&
     for (int i = 0; i < count; ++i) {
         TVec3 g = axes[i];
         LocalToGlobal(member.Cx, member.Cy, member.Cz, structure.Is3D, g);
-        const TViewPoint p =
-            ProjectPoint(structure.Is3D, angleH, angleV, TVec3{l * g.X, l * g.Y, l * g.Z});
+        const TViewPoint p = projection(TVec3{l * g.X, l * g.Y, l * g.Z});
         canvas.TextOut(m.X + SafeRound(p.X) + 5, m.Y - SafeRound(p.Y), letters[i]);
-        DrawLocalAxisArrow(canvas, structure.Is3D, angleH, angleV, m, g, len, forceFactor);
+        DrawLocalAxisArrow(canvas, projection, m, g, len, forceFactor);
     }
 }
 
 } // namespace
 
-void DrawLocalAxisArrow(TCanvas& canvas, bool is3D, double angleH, double angleV, TPoint anchor,
+void DrawLocalAxisArrow(TCanvas& canvas, const TProjection& projection, TPoint anchor,
                         const TVec3& g, double len, double forceFactor) {
     if (len == 0)
         return;
@@ -71,8 +69,8 @@ void DrawLocalAxisArrow(TCanvas& canvas, bool is3D, double angleH, double angleV
     points.reserve(8);
     for (TVec3 v : shape) {
         v.X *= sign;
-        LocalToGlobal(g.X, g.Y, g.Z, is3D, v);
-        const TViewPoint p = ProjectPoint(is3D, angleH, angleV, v);
+        LocalToGlobal(g.X, g.Y, g.Z, projection.Is3D, v);
+        const TViewPoint p = projection(v);
         points.push_back({anchor.X + SafeRound(p.X), anchor.Y - SafeRound(p.Y)});
     }
     canvas.Polyline(points);

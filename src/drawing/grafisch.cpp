@@ -37,12 +37,12 @@ TVec3 GlobalToLocal(double cx, double cy, double cz, bool is3D, const TVec3& g) 
     return {cy * v, -cy * u, w};
 }
 
+TProjection::TProjection(bool is3D, double angleH, double angleV)
+    : Is3D(is3D), CosH(std::cos(angleH)), SinH(std::sin(angleH)), CosV(std::cos(angleV)),
+      SinV(std::sin(angleV)) {}
+
 TViewPoint ProjectPoint(bool is3D, double angleH, double angleV, const TVec3& p) {
-    if (!is3D)
-        return {p.X, p.Y};
-    const double ch = std::cos(angleH), sh = std::sin(angleH);
-    const double cv = std::cos(angleV), sv = std::sin(angleV);
-    return {p.X * ch - p.Z * sh, p.Y * cv - (p.Z * ch + p.X * sh) * sv};
+    return TProjection(is3D, angleH, angleV)(p);
 }
 
 TDrawContext::TDrawContext(TCanvas& canvas, const TStructuur& structure, const TLibrary& library,
@@ -51,6 +51,7 @@ TDrawContext::TDrawContext(TCanvas& canvas, const TStructuur& structure, const T
     : Canvas(canvas), Structure(structure), Library(library), State(state) {
     AngleH = structure.View.AngleH * DegToRad;
     AngleV = structure.View.AngleV * DegToRad;
+    Projection = TProjection(structure.Is3D, AngleH, AngleV);
     XMinPix = clientWidth / 10;
     XMaxPix = clientWidth * 9 / 10;
     YMinPix = clientHeight / 10;

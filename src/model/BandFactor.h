@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 // A pivot counts as not positive when it is not above this share of the
 // diagonal the row had before elimination: the round-off residue of a
@@ -17,8 +18,17 @@ constexpr double PivotTolerance = 1e-12;
 
 // Factorises K (n rows of b doubles). Returns n on success, otherwise the row
 // whose pivot was not positive; rows from there on are left partly reduced.
+// Runs on up to SolverThreads() threads, fewer for a small band; the factors
+// are the same on any number of threads.
 std::size_t FactorBand(double* k, std::size_t n, std::size_t b);
+// The same on exactly the given number of threads.
+std::size_t FactorBand(double* k, std::size_t n, std::size_t b, unsigned threads);
 
 // Solves with the factors of FactorBand: f holds the right-hand side on entry
 // and the solution on return.
 void SolveFactoredBand(const double* k, std::size_t n, std::size_t b, double* f);
+
+// Told the share (0 to 1) of the columns factorised, at the start of every
+// factorisation and then at most every 50 ms, on the thread that called
+// FactorBand; the window shows it and keeps painting. Empty: nobody listens.
+void SetFactorProgress(std::function<void(double)> progress);

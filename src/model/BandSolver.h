@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/BandFactor.h"
@@ -20,20 +21,21 @@ class TBandMatrix {
 public:
     TBandMatrix() = default;
 
-    // Zero-filled rows x cols; false (and empty) when it does not fit in memory.
+    // Zero-filled rows x cols, zeroed on all the solver's threads; false (and
+    // empty) when it does not fit in memory.
     bool Allocate(std::size_t rows, std::size_t cols);
     void Release();
 
     std::size_t Rows() const { return rows_; }
     std::size_t Cols() const { return cols_; }
-    double* Row(std::size_t i) { return data_.data() + i * cols_; }
-    const double* Row(std::size_t i) const { return data_.data() + i * cols_; }
+    double* Row(std::size_t i) { return data_.get() + i * cols_; }
+    const double* Row(std::size_t i) const { return data_.get() + i * cols_; }
     double& At(std::size_t i, std::size_t j) { return data_[i * cols_ + j]; }
     double At(std::size_t i, std::size_t j) const { return data_[i * cols_ + j]; }
-    double* Data() { return data_.data(); }
+    double* Data() { return data_.get(); }
 
 private:
-    std::vector<double> data_;
+    std::unique_ptr<double[]> data_;
     std::size_t rows_ = 0;
     std::size_t cols_ = 0;
 };
@@ -41,7 +43,11 @@ private:
 // Gives every joint its Seq for a small band width and returns the band
 // columns (w + 1) * dof, w the largest Seq difference over the members; 0 when
 // some joint got no place (the members do not connect all joints).
+// Runs on several threads for a large structure; the numbering does not depend
+// on the number of threads.
 std::size_t RenumberForBandwidth(TStructuur& structure, int32_t dof);
+// The same on the given number of threads.
+std::size_t RenumberForBandwidth(TStructuur& structure, int32_t dof, unsigned threads);
 
 // Solves K u = F in place, F being structure.Displacements (n entries): K is
 // overwritten with its factors (pivot in column 0, multipliers beside it) and F

@@ -66,9 +66,16 @@ void TQPainterCanvas::Setup() {
 
 void TQPainterCanvas::SetDeviceScale(double dotsPerPixel) {
     dotsPerPixel_ = dotsPerPixel > 0 ? dotsPerPixel : 1.0;
+    // The pen and font the painter holds were made for the old scale.
+    painterPen_.reset();
+    painterFont_.reset();
 }
 
 void TQPainterCanvas::UsePen() {
+    if (painterPen_ && painterPen_->Color == Pen.Color && painterPen_->Width == Pen.Width &&
+        painterPen_->Style == Pen.Style && painterPen_->Mode == Pen.Mode)
+        return;
+    painterPen_ = Pen;
     QPen pen(ToQColor(Pen.Color));
     if (dotsPerPixel_ != 1.0)
         pen.setWidth(std::max(Pen.Width, 1)); // one device dot would be too fine on paper
@@ -88,6 +95,10 @@ void TQPainterCanvas::UseBrush() {
 }
 
 void TQPainterCanvas::UseFont() {
+    if (painterFont_ && painterFont_->Name == Font.Name && painterFont_->Size == Font.Size &&
+        painterFont_->Bold == Font.Bold)
+        return;
+    painterFont_ = Font;
     QFont font(QString::fromStdString(Font.Name));
     // The classic Windows names map to what this system has.
     if (Font.Name.find("Serif") != std::string::npos && Font.Name.find("Sans") == std::string::npos)
@@ -115,11 +126,10 @@ void TQPainterCanvas::Polyline(const std::vector<TPoint>& points) {
     if (points.empty())
         return;
     UsePen();
-    QPolygon polygon;
-    polygon.reserve(static_cast<qsizetype>(points.size()));
-    for (const TPoint& p : points)
-        polygon.append(QPoint(p.X, p.Y));
-    painter_.drawPolyline(polygon);
+    polygon_.resize(static_cast<qsizetype>(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i)
+        polygon_[static_cast<qsizetype>(i)] = QPoint(points[i].X, points[i].Y);
+    painter_.drawPolyline(polygon_);
 }
 
 void TQPainterCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -127,6 +137,7 @@ void TQPainterCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     UseBrush();
     painter_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2, y2)));
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    PainterPenChanged();
 }
 
 void TQPainterCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
@@ -157,6 +168,7 @@ void TQPainterCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
         painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()),
                           ToQColor(Brush.Color));
     painter_.setPen(ToQColor(Font.Color));
+    PainterPenChanged();
     // Qt places the baseline; the canvas places the top-left corner.
     painter_.drawText(QPoint(x, y + metrics.ascent()), s);
 }
@@ -165,6 +177,7 @@ void TQPainterCanvas::FillRect(const TRect& rect) {
     if (Brush.Style != TBrushStyle::Solid)
         return;
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    PainterPenChanged();
     painter_.fillRect(QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top),
                       ToQColor(Brush.Color));
 }
@@ -180,9 +193,11 @@ void TQPainterCanvas::DrawFocusRect(const TRect& rect) {
     painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
     painter_.drawRect(QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1)));
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    PainterPenChanged();
 }
 
 void TQPainterCanvas::DrawSupportSymbol(int32_t id, int32_t left, int32_t top) {
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     PaintSupportSymbol(painter_, id, left, top, dotsPerPixel_ != 1.0 ? 1.0 : 0.0);
+    PainterPenChanged();
 }

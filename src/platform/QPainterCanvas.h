@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPolygon>
 
 #include <optional>
 
@@ -46,7 +47,17 @@ private:
 
     void Setup();
 
+    // The canvas pen last handed to the painter: a drawing of thousands of
+    // symbols changes it seldom, and setting it again costs more than a line.
+    std::optional<TPen> painterPen_;
+    // The points of the last polyline, kept to save an allocation per call.
+    QPolygon polygon_;
+
+    // Likewise the font: a paint writes thousands of joint numbers in one.
+    std::optional<TFont> painterFont_;
+
     void UsePen();
+    void PainterPenChanged() { painterPen_.reset(); }
     void UseBrush();
     void UseFont();
 };

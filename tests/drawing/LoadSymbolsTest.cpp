@@ -520,3 +520,37 @@ TEST(Loads, OnJointsOrMembersThatAreNotThereAreLeftOut) {
     ASSERT_EQ(1u, arrows.size());
     EXPECT_EQ(DownArrow(80, 168, 48), arrows[0].Points);
 }
+
+// An arrow drawn again at the same place in the same pen adds no pixel and is
+// left out; once a moment symbol (another pen) was drawn over them, the
+// arrows are drawn again.
+TEST(MemberLoads, AnArrowAlreadyThereIsNotDrawnAgain) {
+    TStaafbelast moment = MemberLoad(2, 2, 5, 0);
+    moment.Fz1 = 5;
+    const TStaafbelast uniform = MemberLoad(2, 3, 0, -10);
+    struct Case {
+        const char* Name;
+        std::vector<TStaafbelast> Loads;
+        std::size_t Arrows;
+        std::size_t Tails; // the line along the arrows' tails of each uniform load
+    } cases[] = {
+        {"one uniform load", {uniform}, 7, 1},
+        {"the same load twice", {uniform, uniform}, 7, 2},
+        {"a moment between them", {uniform, moment, uniform}, 14, 2},
+        {"another value", {uniform, MemberLoad(2, 3, 0, -5)}, 14, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TStructuur s = ExampleFrame();
+        s.CaseFactors[1] = 1;
+        for (const TStaafbelast& load : c.Loads)
+            s.MemberLoads.Add(load);
+        TLoadPaint paint;
+        paint.Run(s);
+        EXPECT_EQ(paint.Arrows().size(), c.Arrows);
+        std::size_t tails = 0;
+        for (const TCanvasOp& op : paint.canvas.OfKind(Kind::Line))
+            tails += op.Pen.Color == ForceColour;
+        EXPECT_EQ(tails, c.Tails);
+    }
+}

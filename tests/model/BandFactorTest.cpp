@@ -109,6 +109,41 @@ TEST(BandFactor, BlockedEqualsPlainEliminationOnRandomSystems) {
     }
 }
 
+TEST(BandFactor, SameFactorsOnAnyNumberOfThreads) {
+    // Sizes on and around the panel width (48 columns for these bands) and the
+    // kernel's tiles, bands narrower and wider than a panel; the last band is
+    // wide enough to have its panels packed rather than read in place.
+    struct Case {
+        std::size_t n, b;
+        TEnvelope envelope;
+    } cases[] = {{47, 47, TEnvelope::Full},     {96, 48, TEnvelope::Full},
+                 {97, 49, TEnvelope::Full},     {145, 7, TEnvelope::Full},
+                 {500, 95, TEnvelope::Random},  {1000, 300, TEnvelope::Tapered},
+                 {600, 600, TEnvelope::Full},   {800, 130, TEnvelope::Random},
+                 {850, 810, TEnvelope::Tapered}};
+    unsigned seed = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "n " << c.n << " b " << c.b);
+        const std::vector<double> original = RandomBand(c.n, c.b, seed++, c.envelope);
+        std::vector<double> plain = original;
+        ASSERT_EQ(PlainFactor(plain, c.n, c.b), c.n);
+        std::vector<double> single = original;
+        ASSERT_EQ(FactorBand(single.data(), c.n, c.b, 1), c.n);
+        for (unsigned threads : {2u, 7u}) {
+            SCOPED_TRACE(threads);
+            std::vector<double> k = original;
+            ASSERT_EQ(FactorBand(k.data(), c.n, c.b, threads), c.n);
+            EXPECT_EQ(k, single);
+            double worst = 0;
+            for (std::size_t i = 0; i < c.n; ++i)
+                for (std::size_t j = 0; j < c.b && i + j < c.n; ++j)
+                    worst = std::max(worst, std::fabs(k[i * c.b + j] - plain[i * c.b + j]) /
+                                                (1.0 + std::fabs(plain[i * c.b + j])));
+            EXPECT_LT(worst, 1e-11);
+        }
+    }
+}
+
 TEST(BandFactor, SmallSystemsByHand) {
     std::vector<double> k = {4};
     std::vector<double> f = {8};
@@ -138,7 +173,10 @@ TEST(BandFactor, StopsAtTheFirstPivotThatIsNotPositive) {
         for (std::size_t i = 0; i < c.n; ++i)
             k[i * c.b] = 1.0;
         k[c.row * c.b] = c.value;
-        EXPECT_EQ(FactorBand(k.data(), c.n, c.b), c.row);
+        for (unsigned threads : {1u, 3u}) {
+            std::vector<double> copy = k;
+            EXPECT_EQ(FactorBand(copy.data(), c.n, c.b, threads), c.row) << threads;
+        }
     }
 }
 

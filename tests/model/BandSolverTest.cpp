@@ -194,9 +194,45 @@ TEST(RenumberForBandwidth, AgreesWithThePlainStepsOnRandomStructures) {
         }
         TStructuur fast = Connected(joints, list);
         TStructuur plain = Connected(joints, list);
+        TStructuur threaded = Connected(joints, list);
         SCOPED_TRACE(trial);
         ASSERT_EQ(RenumberForBandwidth(fast, 3), PlainRenumber(plain, 3));
         ASSERT_EQ(Seqs(fast), Seqs(plain));
+        // Several threads, in batches far smaller than the structure here.
+        ASSERT_EQ(RenumberForBandwidth(threaded, 3, 1 + trial % 3), RenumberForBandwidth(fast, 3));
+        ASSERT_EQ(Seqs(threaded), Seqs(fast));
+    }
+}
+
+// A plane grid numbered column by column against its long side: the trials
+// run long, the first ones narrow the band and are taken, and on threads the
+// later ones run against a width that is no longer the best.
+TEST(RenumberForBandwidth, SameNumberingOnAnyNumberOfThreads) {
+    const int columns = 150, rows = 40;
+    std::vector<std::pair<int, int>> members;
+    auto at = [&](int i, int j) { return i * rows + j + 1; };
+    for (int i = 0; i < columns; ++i)
+        for (int j = 0; j < rows; ++j) {
+            if (j + 1 < rows)
+                members.push_back({at(i, j), at(i, j + 1)});
+            if (i + 1 < columns)
+                members.push_back({at(i, j), at(i + 1, j)});
+        }
+    // Joint numbers shuffled so that the given numbering is poor.
+    std::vector<int> shuffle(static_cast<std::size_t>(columns * rows));
+    for (std::size_t i = 0; i < shuffle.size(); ++i)
+        shuffle[i] = static_cast<int>((i * 7919) % shuffle.size()) + 1;
+    for (auto& m : members)
+        m = {shuffle[static_cast<std::size_t>(m.first - 1)],
+             shuffle[static_cast<std::size_t>(m.second - 1)]};
+    TStructuur plain = Connected(columns * rows, members);
+    const std::size_t b = PlainRenumber(plain, 2);
+    EXPECT_LE(b, 2u * (2 * rows + 1)); // a band about one side of the grid wide
+    for (unsigned threads : {1u, 2u, 7u}) {
+        SCOPED_TRACE(threads);
+        TStructuur s = Connected(columns * rows, members);
+        EXPECT_EQ(RenumberForBandwidth(s, 2, threads), b);
+        EXPECT_EQ(Seqs(s), Seqs(plain));
     }
 }
 

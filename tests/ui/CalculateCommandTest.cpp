@@ -2,6 +2,11 @@
 // the flags and the repaint that keeps the view.
 #include "CommandFixture.h"
 #include "drawing/grafisch.h"
+#include "ui/main/CalculateProgress.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QTimer>
 
 namespace {
 
@@ -135,3 +140,34 @@ TEST_F(CalculateCommand, TheTwoSwitchesChooseTheSolver) {
 }
 
 } // namespace
+
+// A calculation past the delay shows its progress in a modal dialog and lets
+// the event loop run meanwhile; a short one does neither.
+TEST_F(CalculateCommand, LongCalculationShowsProgressAndKeepsTheWindowsPainting) {
+    struct Case {
+        int delay;
+        bool shown;
+    } cases[] = {{0, true}, {60000, false}};
+    TStructuur& s = Structure();
+    Triangle(s);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.delay);
+        SetCalculateProgressDelay(c.delay);
+        bool ran = false, modal = false, calculatedThen = true;
+        QTimer::singleShot(0, [&] {
+            ran = true;
+            modal = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()) != nullptr;
+            calculatedThen = Structure().Calculated;
+        });
+        ASSERT_TRUE(window->Run("CalculateClick"));
+        SetCalculateProgressDelay(500);
+        EXPECT_EQ(ran, c.shown);
+        EXPECT_EQ(modal, c.shown);
+        if (c.shown) {
+            EXPECT_FALSE(calculatedThen); // the timer ran in the middle of it
+        }
+        EXPECT_TRUE(s.Calculated);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        QCoreApplication::processEvents();
+    }
+}

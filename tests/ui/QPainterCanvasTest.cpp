@@ -149,3 +149,53 @@ TEST(QPainterCanvas, OnAFinerDeviceTextAndLinesKeepTheirScreenSize) {
         dots += Dark(fine, 400, y);
     EXPECT_EQ(dots, 4);
 }
+
+// The canvas hands its pen to the painter only when it changed; text, fills
+// and the focus rectangle set the painter's pen themselves, and a line drawn
+// after them still has the canvas pen.
+TEST(QPainterCanvas, LinesKeepTheirPenAroundTextAndModes) {
+    TestApplication();
+    QImage image = Blank();
+    {
+        TQPainterCanvas canvas(image);
+        canvas.Pen.Color = 0x0000FF; // red
+        canvas.Brush.Style = TBrushStyle::Clear;
+        canvas.Font.Color = 0;
+        canvas.MoveTo(10, 10);
+        canvas.LineTo(190, 10);
+        canvas.TextOut(10, 40, "1");
+        canvas.Polyline({{10, 20}, {190, 20}});
+        canvas.DrawFocusRect({150, 60, 190, 90});
+        canvas.MoveTo(10, 30);
+        canvas.LineTo(190, 30);
+        canvas.Pen.Color = 0xFF0000; // blue
+        canvas.Polyline({{10, 35}, {190, 35}});
+        // The same line twice in Xor is gone.
+        canvas.Pen.Mode = TPenMode::Xor;
+        canvas.MoveTo(10, 95);
+        canvas.LineTo(140, 95);
+        canvas.MoveTo(10, 95);
+        canvas.LineTo(140, 95);
+    }
+    for (int y : {10, 20, 30})
+        EXPECT_EQ(image.pixel(100, y), QColor(255, 0, 0).rgb()) << y;
+    EXPECT_EQ(image.pixel(100, 35), QColor(0, 0, 255).rgb());
+    EXPECT_EQ(image.pixel(100, 95), QColor(255, 255, 255).rgb());
+}
+
+// The font, too, goes to the painter only when it changed.
+TEST(QPainterCanvas, TextFollowsEveryChangeOfTheFont) {
+    TestApplication();
+    QImage image = Blank();
+    TQPainterCanvas canvas(image);
+    const TSize small = canvas.TextExtent("12345");
+    canvas.Font.Size = 16;
+    const TSize large = canvas.TextExtent("12345");
+    canvas.Font.Bold = true;
+    const TSize bold = canvas.TextExtent("12345");
+    canvas.Font.Size = 8;
+    canvas.Font.Bold = false;
+    EXPECT_GT(large.Height, small.Height);
+    EXPECT_GE(bold.Width, large.Width);
+    EXPECT_EQ(canvas.TextExtent("12345"), small);
+}

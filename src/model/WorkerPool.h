@@ -1,0 +1,35 @@
+// A parallel region on a few threads of our own, for the band solver: the
+// threads start with the region and end with it, and meet at a barrier.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+// Threads the solver may use: all cores unless set; 0 sets all cores again.
+void SetSolverThreads(unsigned threads);
+unsigned SolverThreads();
+
+// The threads of one region.
+class TThreadTeam {
+public:
+    unsigned Count() const { return count_; }
+    // Waits until every thread of the team has reached this call; what each
+    // wrote before it is seen by all after it.
+    void Sync();
+
+private:
+    friend void RunOnThreads(unsigned, const std::function<void(unsigned, TThreadTeam&)>&);
+    unsigned count_ = 1;
+    unsigned waiting_ = 0;
+    bool started_ = false;
+    std::atomic<unsigned> generation_{0};
+    std::mutex mutex_;
+    std::condition_variable wake_;
+};
+
+// Runs task(t, team) for t = 0 .. team.Count() - 1, t = 0 on the calling
+// thread, and returns when every call has returned. The team has the threads
+// asked for unless the system gives fewer. The task must not throw.
+void RunOnThreads(unsigned threads, const std::function<void(unsigned, TThreadTeam&)>& task);
