@@ -481,3 +481,29 @@ bool FitsInUnits(const TMateriaal& material, int unitSystem) {
     from.FromDisplayUnits(unitSystem);
     return Finite(material) && Finite(to) && Finite(from);
 }
+
+const char* ForceUnitLabel(int unitSystem) {
+    switch (unitSystem) {
+    case 3:
+    case 4:
+        return "[Kip]";
+    case 5:
+    case 6:
+        return "[kg]";
+    default:
+        return "[kN]";
+    }
+}
+
+const char* MomentUnitLabel(int unitSystem) {
+    switch (unitSystem) {
+    case 3:
+    case 4:
+        return "[Kip-ft]";
+    case 5:
+    case 6:
+        return "[kgm]";
+    default:
+        return "[kNm]";
+    }
+}

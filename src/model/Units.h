@@ -32,6 +32,11 @@ double KNToKg(double x);
 double KgToKN(double x);
 
 // These depend on the unit system; a code outside 1..6 gives 0.
+// The captions of forces and moments in display units, by unit system:
+// "[kN]", "[Kip]", "[kg]" and "[kNm]", "[Kip-ft]", "[kgm]".
+const char* ForceUnitLabel(int unitSystem);
+const char* MomentUnitLabel(int unitSystem);
+
 double LengthToDisplayUnits(double x, int unitSystem);
 double LengthFromDisplayUnits(double x, int unitSystem);
 double ForceToDisplayUnits(double x, int unitSystem);

@@ -9,32 +9,6 @@
 #include "results/MemberCheckSteps.h"
 #include "results/NTM.h"
 
-std::string ForceUnitCaption(int unitSystem) {
-    switch (unitSystem) {
-    case 3:
-    case 4:
-        return "[Kip]";
-    case 5:
-    case 6:
-        return "[kg]";
-    default:
-        return "[kN]";
-    }
-}
-
-std::string MomentUnitCaption(int unitSystem) {
-    switch (unitSystem) {
-    case 3:
-    case 4:
-        return "[Kip-ft]";
-    case 5:
-    case 6:
-        return "[kgm]";
-    default:
-        return "[kNm]";
-    }
-}
-
 std::string F10(double x) {
     return FormatFixed(10, 3, x);
 }
@@ -53,10 +27,10 @@ std::string TCheckRun::Moment(double kNm) const {
     return F10(MomentToDisplayUnits(kNm, UnitSystem));
 }
 std::string TCheckRun::ForceCaption() const {
-    return ForceUnitCaption(UnitSystem);
+    return ForceUnitLabel(UnitSystem);
 }
 std::string TCheckRun::MomentCaption() const {
-    return MomentUnitCaption(UnitSystem);
+    return MomentUnitLabel(UnitSystem);
 }
 
 // A resistance reduced below zero (shear or axial force beyond its own

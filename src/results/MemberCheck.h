@@ -11,11 +11,6 @@ class TMemberLoadIndex;
 
 using TReportLines = std::vector<std::string>;
 
-// The captions of forces and moments in the justification, by unit system:
-// "[kN]", "[Kip]", "[kg]" and "[kNm]", "[Kip-ft]", "[kgm]".
-std::string ForceUnitCaption(int unitSystem);
-std::string MomentUnitCaption(int unitSystem);
-
 struct TCheckResult {
     bool Ok = false;      // acceptable
     bool Checked = false; // false: the data do not allow a judgement

@@ -362,3 +362,13 @@ TEST(Units, RecordsThatOverflowInTheConversionDoNotFit) {
 }
 
 } // namespace
+
+TEST(Units, ForceAndMomentCaptions) {
+    const int systems[] = {1, 2, 3, 4, 5, 6};
+    const char* forces[] = {"[kN]", "[kN]", "[Kip]", "[Kip]", "[kg]", "[kg]"};
+    const char* moments[] = {"[kNm]", "[kNm]", "[Kip-ft]", "[Kip-ft]", "[kgm]", "[kgm]"};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_STREQ(forces[i], ForceUnitLabel(systems[i]));
+        EXPECT_STREQ(moments[i], MomentUnitLabel(systems[i]));
+    }
+}

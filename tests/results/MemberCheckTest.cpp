@@ -370,16 +370,6 @@ TEST(MemberCheck, ShearWithTorsionOfEitherSense) {
     }
 }
 
-TEST(MemberCheck, UnitCaptions) {
-    const int systems[] = {1, 2, 3, 4, 5, 6};
-    const char* forces[] = {"[kN]", "[kN]", "[Kip]", "[Kip]", "[kg]", "[kg]"};
-    const char* moments[] = {"[kNm]", "[kNm]", "[Kip-ft]", "[Kip-ft]", "[kgm]", "[kgm]"};
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(forces[i], ForceUnitCaption(systems[i]));
-        EXPECT_EQ(moments[i], MomentUnitCaption(systems[i]));
-    }
-}
-
 } // namespace
 
 namespace {

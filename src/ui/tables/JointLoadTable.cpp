@@ -4,32 +4,6 @@
 #include "platform/Dialogs.h"
 #include "platform/EditReaders.h"
 
-const char* ForceUnitLabel(int unitSystem) {
-    switch (unitSystem) {
-    case 3:
-    case 4:
-        return "[Kip]";
-    case 5:
-    case 6:
-        return "[kg]";
-    default:
-        return "[kN]";
-    }
-}
-
-const char* MomentUnitLabel(int unitSystem) {
-    switch (unitSystem) {
-    case 3:
-    case 4:
-        return "[Kip-ft]";
-    case 5:
-    case 6:
-        return "[kgm]";
-    default:
-        return "[kNm]";
-    }
-}
-
 TJointLoadTable::TJointLoadTable(TGridRows& rows, TStructuur& structure, TLibrary& library)
     : TGridTable(rows, FieldCount), structure_(structure), library_(library) {}
 

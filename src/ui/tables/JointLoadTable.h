@@ -6,11 +6,8 @@
 #include <vector>
 
 #include "model/Kern.h"
+#include "model/Units.h"
 #include "ui/tables/GridTable.h"
-
-// The unit labels of forces and moments.
-const char* ForceUnitLabel(int unitSystem);
-const char* MomentUnitLabel(int unitSystem);
 
 class TJointLoadTable final : public TGridTable {
 public:
