@@ -4,12 +4,18 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPolygon>
 #include <QString>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -40,6 +46,192 @@ QPainter::CompositionMode ToQt(TPenMode mode) {
 // Degrees counter-clockwise from three o'clock, as seen on screen.
 double ScreenAngle(double cx, double cy, int32_t x, int32_t y) {
     return std::atan2(cy - y, x - cx) * 180.0 / std::numbers::pi;
+}
+
+// A one-pixel solid polyline written straight into a 32-bit image, pixel for
+// pixel as the painter's cosmetic stroker draws it: a paint of a large
+// structure draws a million short load arrow segments, and the painter spends
+// most of the paint on them, pixel by pixel. The stroker steps each segment
+// along its major axis in 16.16 fixed point from 26.6 end points, leaves out
+// the pixel a segment shares with the one before, fills a corner pixel the
+// turn would drop, and clips first to one pixel around the image, then pixel
+// by pixel to the image.
+class TPixelPolyline {
+public:
+    TPixelPolyline(uint32_t* pixels, qsizetype stride, int width, int height, uint32_t color)
+        : pixels_(pixels), stride_(stride), width_(width), height_(height), color_(color),
+          xmin_(-1), xmax_(width + 1), ymin_(-1), ymax_(height + 1) {}
+
+    // `onlyTrack`: draws nothing, only takes the direction and last pixel of
+    // the segment, as a closed polyline's first segment joins its last one.
+    void Segment(double x1, double y1, double x2, double y2, bool onlyTrack = false);
+
+private:
+    enum : int { TopToBottom = 1, BottomToTop = 2, LeftToRight = 4, RightToLeft = 8 };
+    enum : int { CapBegin = 1, CapEnd = 2 };
+    struct TPixel {
+        int X, Y;
+    };
+
+    uint32_t* pixels_;
+    qsizetype stride_;
+    int width_, height_;
+    uint32_t color_;
+    double xmin_, xmax_, ymin_, ymax_;
+    int lastDir_ = 0; // none yet
+    TPixel lastPixel_{INT_MIN, INT_MIN};
+    bool lastAxisAligned_ = false;
+
+    bool Clip(double& x1, double& y1, double& x2, double& y2);
+    void Plot(int x, int y) {
+        if (x >= 0 && x < width_ && y >= 0 && y < height_)
+            pixels_[y * stride_ + x] = color_;
+    }
+    static int FixedDiv(int a, int b) {
+        return static_cast<int>((static_cast<int64_t>(a) << 16) / b);
+    }
+};
+
+// Cuts the segment to the band one pixel around the image; false when
+// nothing is left. A cut end forgets the last pixel, as the stroker does.
+bool TPixelPolyline::Clip(double& x1, double& y1, double& x2, double& y2) {
+    if (x1 < xmin_) {
+        if (x2 <= xmin_)
+            return lastPixel_.X = INT_MIN, false;
+        y1 += (y2 - y1) / (x2 - x1) * (xmin_ - x1);
+        x1 = xmin_;
+    } else if (x1 > xmax_) {
+        if (x2 >= xmax_)
+            return lastPixel_.X = INT_MIN, false;
+        y1 += (y2 - y1) / (x2 - x1) * (xmax_ - x1);
+        x1 = xmax_;
+    }
+    if (x2 < xmin_) {
+        lastPixel_.X = INT_MIN;
+        y2 += (y2 - y1) / (x2 - x1) * (xmin_ - x2);
+        x2 = xmin_;
+    } else if (x2 > xmax_) {
+        lastPixel_.X = INT_MIN;
+        y2 += (y2 - y1) / (x2 - x1) * (xmax_ - x2);
+        x2 = xmax_;
+    }
+    if (y1 < ymin_) {
+        if (y2 <= ymin_)
+            return lastPixel_.X = INT_MIN, false;
+        x1 += (x2 - x1) / (y2 - y1) * (ymin_ - y1);
+        y1 = ymin_;
+    } else if (y1 > ymax_) {
+        if (y2 >= ymax_)
+            return lastPixel_.X = INT_MIN, false;
+        x1 += (x2 - x1) / (y2 - y1) * (ymax_ - y1);
+        y1 = ymax_;
+    }
+    if (y2 < ymin_) {
+        lastPixel_.X = INT_MIN;
+        x2 += (x2 - x1) / (y2 - y1) * (ymin_ - y2);
+        y2 = ymin_;
+    } else if (y2 > ymax_) {
+        lastPixel_.X = INT_MIN;
+        x2 += (x2 - x1) / (y2 - y1) * (ymax_ - y2);
+        y2 = ymax_;
+    }
+    return true;
+}
+
+void TPixelPolyline::Segment(double rx1, double ry1, double rx2, double ry2, bool onlyTrack) {
+    if (onlyTrack)
+        lastPixel_ = {INT_MIN, INT_MIN};
+    if (!Clip(rx1, ry1, rx2, ry2))
+        return;
+    // (a, b): the coordinates along and across the major axis.
+    int a1 = static_cast<int>(rx1 * 64.), b1 = static_cast<int>(ry1 * 64.);
+    int a2 = static_cast<int>(rx2 * 64.), b2 = static_cast<int>(ry2 * 64.);
+    const bool steep = std::abs(a2 - a1) < std::abs(b2 - b1);
+    if (steep) {
+        std::swap(a1, b1);
+        std::swap(a2, b2);
+    } else if (a1 == a2) {
+        return; // a point: the stroker draws none
+    }
+    const bool swapped = a1 > a2;
+    if (swapped) {
+        std::swap(a1, a2);
+        std::swap(b1, b2);
+    }
+    const int dir = steep ? (swapped ? BottomToTop : TopToBottom)
+                          : (swapped ? RightToLeft : LeftToRight);
+    const int inc = FixedDiv(b2 - b1, a2 - a1);
+    int b = b1 * (1 << 10);
+    const int lastMajor = steep ? lastPixel_.Y : lastPixel_.X;
+    int caps = 0;
+    // Turning back along the same axis widens the new segment by half a pixel.
+    if (!onlyTrack && (lastDir_ ^ (steep ? 3 : 12)) == dir)
+        caps = swapped ? CapEnd : CapBegin;
+    if (caps & CapBegin) {
+        a1 -= 32;
+        b -= inc >> 1;
+    }
+    if (caps & CapEnd)
+        a2 += 32;
+    int a = (a1 + 32) >> 6;
+    const int as0 = (a2 + 32) >> 6;
+    int as = as0;
+    // ... but not so far that it misses the last pixel of the one before.
+    if ((caps & CapBegin) && lastMajor == a + 1)
+        ++a;
+    if (a == as)
+        return; // the stroker keeps its last pixel as it was
+    b += ((a * (1 << 6)) + (inc > 0 ? 32 : 0) - a1) * inc >> 6;
+    auto pixel = [steep](int major, int minor) {
+        return steep ? TPixel{minor, major} : TPixel{major, minor};
+    };
+    TPixel first = pixel(a, b >> 16);
+    TPixel last = pixel(as - 1, (b + (as - a - 1) * inc) >> 16);
+    if (swapped)
+        std::swap(first, last);
+    const bool axisAligned = std::abs(inc) < (1 << 14);
+    if (onlyTrack) {
+        lastDir_ = dir;
+        lastAxisAligned_ = axisAligned;
+        lastPixel_ = last;
+        return;
+    }
+    if (lastPixel_.X != INT_MIN) {
+        const int gapX = std::abs(lastPixel_.X - first.X), gapY = std::abs(lastPixel_.Y - first.Y);
+        if (gapX == 0 && gapY == 0) {
+            // the joint pixel is drawn once
+            if (swapped) {
+                --as;
+            } else {
+                ++a;
+                b += inc;
+            }
+        } else if (lastDir_ != dir &&
+                   ((axisAligned && lastAxisAligned_ && gapX != 0 && gapY != 0) || gapX > 1 ||
+                    gapY > 1)) {
+            // the corner would have a gap
+            if (swapped) {
+                ++as;
+            } else {
+                --a;
+                b -= inc;
+            }
+        } else if (lastDir_ == dir && gapX <= 1 && gapY > 1) {
+            // going on after a cut: half a step across
+            b += inc >> 1;
+            last = pixel(swapped ? a : as - 1, (swapped ? b : b + (as - a - 1) * inc) >> 16);
+        }
+    }
+    lastDir_ = dir;
+    lastAxisAligned_ = axisAligned;
+    do {
+        if (steep)
+            Plot(b >> 16, a);
+        else
+            Plot(a, b >> 16);
+        b += inc;
+    } while (++a < as);
+    lastPixel_ = last;
 }
 
 } // namespace
@@ -122,10 +314,48 @@ void TQPainterCanvas::DoLine(TPoint from, TPoint to) {
     painter_.drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
 }
 
+// Takes the polyline past the painter when the painter would draw it with its
+// one-pixel cosmetic stroker into a 32-bit image without clipping or blending.
+bool TQPainterCanvas::DirectPolyline(const std::vector<TPoint>& points) {
+    UsePen();
+    if (Pen.Width > 1 || Pen.Style != TPenStyle::Solid || Pen.Mode != TPenMode::Copy ||
+        dotsPerPixel_ != 1.0 || painter_.hasClipping() || painter_.opacity() != 1.0 ||
+        painter_.testRenderHint(QPainter::Antialiasing) || !painter_.paintEngine() ||
+        painter_.paintEngine()->type() != QPaintEngine::Raster ||
+        painter_.device()->devType() != QInternal::Image)
+        return false;
+    auto* image = static_cast<QImage*>(painter_.device());
+    if ((image->format() != QImage::Format_RGB32 &&
+         image->format() != QImage::Format_ARGB32_Premultiplied) ||
+        image->devicePixelRatio() != 1.0 || !image->isDetached())
+        return false;
+    const QTransform transform = painter_.combinedTransform();
+    if (transform.type() > QTransform::TxTranslate || transform.dx() != std::floor(transform.dx()) ||
+        transform.dy() != std::floor(transform.dy()))
+        return false;
+    const QPen& pen = painter_.pen();
+    if (pen.style() != Qt::SolidLine || pen.widthF() > 1 || pen.brush().style() != Qt::SolidPattern ||
+        pen.color().alpha() != 255 ||
+        painter_.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    TPixelPolyline line(reinterpret_cast<uint32_t*>(image->bits()), image->bytesPerLine() / 4,
+                        image->width(), image->height(), pen.color().rgba());
+    const double dx = transform.dx(), dy = transform.dy();
+    const std::size_t n = points.size();
+    if (n > 2 && points.front().X == points.back().X && points.front().Y == points.back().Y)
+        line.Segment(points[n - 2].X + dx, points[n - 2].Y + dy, points[n - 1].X + dx,
+                     points[n - 1].Y + dy, true);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        line.Segment(points[i - 1].X + dx, points[i - 1].Y + dy, points[i].X + dx,
+                     points[i].Y + dy);
+    return true;
+}
+
 void TQPainterCanvas::Polyline(const std::vector<TPoint>& points) {
     if (points.empty())
         return;
-    UsePen();
+    if (DirectPolyline(points))
+        return;
     polygon_.resize(static_cast<qsizetype>(points.size()));
     for (std::size_t i = 0; i < points.size(); ++i)
         polygon_[static_cast<qsizetype>(i)] = QPoint(points[i].X, points[i].Y);

@@ -37,6 +37,11 @@ public:
     void DrawFocusRect(const TRect& rect) override;
     void DrawSupportSymbol(int32_t id, int32_t left, int32_t top) override;
 
+    // Draws the polyline in the canvas pen straight into the painter's image
+    // where the painter would give the same pixels; false, drawing nothing,
+    // where it is left to the painter.
+    bool DirectPolyline(const std::vector<TPoint>& points);
+
 protected:
     void DoLine(TPoint from, TPoint to) override;
 

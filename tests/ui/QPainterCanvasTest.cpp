@@ -2,6 +2,11 @@
 // focus rectangle that erases itself, arcs that turn counter-clockwise.
 #include <QImage>
 
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <string>
+
 #include "platform/QPainterCanvas.h"
 #include "support/TestSupport.h"
 #include "ui/UiTestSupport.h"
@@ -198,4 +203,95 @@ TEST(QPainterCanvas, TextFollowsEveryChangeOfTheFont) {
     EXPECT_GT(large.Height, small.Height);
     EXPECT_GE(bold.Width, large.Width);
     EXPECT_EQ(canvas.TextExtent("12345"), small);
+}
+
+// The canvas writes one-pixel polylines into a 32-bit image itself, for speed;
+// every pixel must be the painter's own, ends, corners and image edges alike.
+TEST(QPainterCanvas, PolylinesWrittenDirectlyAreThePaintersPixels) {
+    TestApplication();
+    std::mt19937 random(16);
+    auto uniform = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const int width = 90, height = 70;
+    int differing = 0;
+    for (int trial = 0; trial < 6000; ++trial) {
+        std::vector<TPoint> points{{uniform(-70, width + 70), uniform(-70, height + 70)}};
+        const int count = uniform(1, 9);
+        for (int i = 1; i < count; ++i) {
+            const TPoint last = points.back();
+            const int length = uniform(0, 80);
+            double angle = std::uniform_real_distribution<double>(0, 2 * std::numbers::pi)(random);
+            const int kind = uniform(0, 5);
+            if (kind == 0)
+                angle = uniform(0, 7) * std::numbers::pi / 4; // axis or diagonal
+            if (kind == 1) {
+                points.push_back(last); // a segment of no length
+                continue;
+            }
+            if (kind == 2 && i == count - 1 && count > 2) {
+                points.push_back(points.front()); // closed
+                continue;
+            }
+            points.push_back({last.X + static_cast<int32_t>(std::lround(length * std::cos(angle))),
+                              last.Y + static_cast<int32_t>(std::lround(length * std::sin(angle)))});
+        }
+        const bool premultiplied = trial % 7 == 3;
+        const QPoint shift = trial % 5 == 1 ? QPoint(uniform(-30, 30), uniform(-30, 30)) : QPoint();
+        const auto format = premultiplied ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+        QImage painted(width, height, format), written(width, height, format);
+        painted.fill(Qt::white);
+        written.fill(Qt::white);
+        const TColor color = static_cast<TColor>(uniform(0, 0xFFFFFE));
+        {
+            QPainter painter(&painted);
+            painter.translate(shift);
+            QPen pen(ToQColor(color));
+            pen.setWidth(0);
+            pen.setCapStyle(Qt::FlatCap);
+            painter.setPen(pen);
+            QPolygon polygon;
+            for (const TPoint& p : points)
+                polygon << QPoint(p.X, p.Y);
+            painter.drawPolyline(polygon);
+        }
+        {
+            QPainter painter(&written);
+            painter.translate(shift);
+            TQPainterCanvas canvas(painter);
+            canvas.Pen.Color = color;
+            ASSERT_TRUE(canvas.DirectPolyline(points));
+        }
+        if (painted != written) {
+            ++differing;
+            if (differing <= 5) {
+                std::string text;
+                for (const TPoint& p : points)
+                    text += " (" + std::to_string(p.X) + "," + std::to_string(p.Y) + ")";
+                for (int y = 0; y < height; ++y)
+                    for (int x = 0; x < width; ++x)
+                        if (painted.pixel(x, y) != written.pixel(x, y))
+                            text += " [" + std::to_string(x) + "," + std::to_string(y) +
+                                    (painted.pixel(x, y) == QColor(Qt::white).rgb() ? " only ours]"
+                                                                                   : " only Qt's]");
+                ADD_FAILURE() << "trial " << trial << " shift " << shift.x() << "," << shift.y()
+                              << ":" << text;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+TEST(QPainterCanvas, PolylinesUnderAClipAreLeftToThePainter) {
+    TestApplication();
+    QImage image = Blank();
+    QPainter painter(&image);
+    painter.setClipRect(10, 10, 50, 50);
+    TQPainterCanvas canvas(painter);
+    EXPECT_FALSE(canvas.DirectPolyline({{0, 0}, {100, 50}}));
+    canvas.Pen.Style = TPenStyle::Dash;
+    painter.setClipping(false);
+    EXPECT_FALSE(canvas.DirectPolyline({{0, 0}, {100, 50}}));
+    canvas.Pen.Style = TPenStyle::Solid;
+    EXPECT_TRUE(canvas.DirectPolyline({{0, 0}, {100, 50}}));
 }
