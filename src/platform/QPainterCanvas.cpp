@@ -310,13 +310,18 @@ void TQPainterCanvas::UseFont() {
 }
 
 void TQPainterCanvas::DoLine(TPoint from, TPoint to) {
+    // A line is the polyline of its two ends, but for one of no length, which
+    // the painter draws as a point.
+    const TPoint ends[2] = {from, to};
+    if ((from.X != to.X || from.Y != to.Y) && DirectPolyline(ends))
+        return;
     UsePen();
     painter_.drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
 }
 
 // Takes the polyline past the painter when the painter would draw it with its
 // one-pixel cosmetic stroker into a 32-bit image without clipping or blending.
-bool TQPainterCanvas::DirectPolyline(const std::vector<TPoint>& points) {
+bool TQPainterCanvas::DirectPolyline(std::span<const TPoint> points) {
     UsePen();
     if (Pen.Width > 1 || Pen.Style != TPenStyle::Solid || Pen.Mode != TPenMode::Copy ||
         dotsPerPixel_ != 1.0 || painter_.hasClipping() || painter_.opacity() != 1.0 ||

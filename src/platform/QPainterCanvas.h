@@ -8,6 +8,7 @@
 #include <QPolygon>
 
 #include <optional>
+#include <span>
 
 #include "drawing/Canvas.h"
 
@@ -40,7 +41,7 @@ public:
     // Draws the polyline in the canvas pen straight into the painter's image
     // where the painter would give the same pixels; false, drawing nothing,
     // where it is left to the painter.
-    bool DirectPolyline(const std::vector<TPoint>& points);
+    bool DirectPolyline(std::span<const TPoint> points);
 
 protected:
     void DoLine(TPoint from, TPoint to) override;

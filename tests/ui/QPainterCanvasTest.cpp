@@ -205,9 +205,10 @@ TEST(QPainterCanvas, TextFollowsEveryChangeOfTheFont) {
     EXPECT_EQ(canvas.TextExtent("12345"), small);
 }
 
-// The canvas writes one-pixel polylines into a 32-bit image itself, for speed;
-// every pixel must be the painter's own, ends, corners and image edges alike.
-TEST(QPainterCanvas, PolylinesWrittenDirectlyAreThePaintersPixels) {
+// The canvas writes one-pixel polylines and lines into a 32-bit image itself,
+// for speed; every pixel must be the painter's own, ends, corners and image
+// edges alike.
+TEST(QPainterCanvas, PolylinesAndLinesWrittenDirectlyAreThePaintersPixels) {
     TestApplication();
     std::mt19937 random(16);
     auto uniform = [&](int low, int high) {
@@ -262,12 +263,35 @@ TEST(QPainterCanvas, PolylinesWrittenDirectlyAreThePaintersPixels) {
             canvas.Pen.Color = color;
             ASSERT_TRUE(canvas.DirectPolyline(points));
         }
-        if (painted != written) {
+        // A single line, which the canvas draws as the polyline of its ends.
+        QImage paintedLine(width, height, format), writtenLine(width, height, format);
+        paintedLine.fill(Qt::white);
+        writtenLine.fill(Qt::white);
+        const bool line = points.size() >= 2 && (points[0].X != points[1].X || points[0].Y != points[1].Y);
+        if (line) {
+            {
+                QPainter painter(&paintedLine);
+                painter.translate(shift);
+                QPen pen(ToQColor(color));
+                pen.setWidth(0);
+                pen.setCapStyle(Qt::FlatCap);
+                painter.setPen(pen);
+                painter.drawLine(QPoint(points[0].X, points[0].Y), QPoint(points[1].X, points[1].Y));
+            }
+            QPainter painter(&writtenLine);
+            painter.translate(shift);
+            TQPainterCanvas canvas(painter);
+            canvas.Pen.Color = color;
+            ASSERT_TRUE(canvas.DirectPolyline(std::span(points).first(2)));
+        }
+        if (painted != written || paintedLine != writtenLine) {
             ++differing;
             if (differing <= 5) {
                 std::string text;
                 for (const TPoint& p : points)
                     text += " (" + std::to_string(p.X) + "," + std::to_string(p.Y) + ")";
+                if (paintedLine != writtenLine)
+                    text += " line";
                 for (int y = 0; y < height; ++y)
                     for (int x = 0; x < width; ++x)
                         if (painted.pixel(x, y) != written.pixel(x, y))
@@ -288,10 +312,11 @@ TEST(QPainterCanvas, PolylinesUnderAClipAreLeftToThePainter) {
     QPainter painter(&image);
     painter.setClipRect(10, 10, 50, 50);
     TQPainterCanvas canvas(painter);
-    EXPECT_FALSE(canvas.DirectPolyline({{0, 0}, {100, 50}}));
+    const std::vector<TPoint> points{{0, 0}, {100, 50}};
+    EXPECT_FALSE(canvas.DirectPolyline(points));
     canvas.Pen.Style = TPenStyle::Dash;
     painter.setClipping(false);
-    EXPECT_FALSE(canvas.DirectPolyline({{0, 0}, {100, 50}}));
+    EXPECT_FALSE(canvas.DirectPolyline(points));
     canvas.Pen.Style = TPenStyle::Solid;
-    EXPECT_TRUE(canvas.DirectPolyline({{0, 0}, {100, 50}}));
+    EXPECT_TRUE(canvas.DirectPolyline(points));
 }
