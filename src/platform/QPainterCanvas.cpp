@@ -83,10 +83,6 @@ private:
     bool lastAxisAligned_ = false;
 
     bool Clip(double& x1, double& y1, double& x2, double& y2);
-    void Plot(int x, int y) {
-        if (x >= 0 && x < width_ && y >= 0 && y < height_)
-            pixels_[y * stride_ + x] = color_;
-    }
     static int FixedDiv(int a, int b) {
         return static_cast<int>((static_cast<int64_t>(a) << 16) / b);
     }
@@ -224,13 +220,20 @@ void TPixelPolyline::Segment(double rx1, double ry1, double rx2, double ry2, boo
     }
     lastDir_ = dir;
     lastAxisAligned_ = axisAligned;
-    do {
-        if (steep)
-            Plot(b >> 16, a);
-        else
-            Plot(a, b >> 16);
-        b += inc;
-    } while (++a < as);
+    // At least one pixel, as the stroker steps before it tests; the steps off
+    // the image along the major axis are skipped at once.
+    const int end = std::min(std::max(as, a + 1), steep ? height_ : width_);
+    if (a < 0) {
+        b += -a * inc;
+        a = 0;
+    }
+    const int across = steep ? width_ : height_;
+    const qsizetype majorStep = steep ? stride_ : 1, minorStep = steep ? 1 : stride_;
+    for (; a < end; ++a, b += inc) {
+        const int minor = b >> 16;
+        if (minor >= 0 && minor < across)
+            pixels_[a * majorStep + minor * minorStep] = color_;
+    }
     lastPixel_ = last;
 }
 
@@ -335,8 +338,8 @@ bool TQPainterCanvas::DirectPolyline(std::span<const TPoint> points) {
         image->devicePixelRatio() != 1.0 || !image->isDetached())
         return false;
     const QTransform transform = painter_.combinedTransform();
-    if (transform.type() > QTransform::TxTranslate || transform.dx() != std::floor(transform.dx()) ||
-        transform.dy() != std::floor(transform.dy()))
+    const double dx = transform.dx(), dy = transform.dy();
+    if (transform.type() > QTransform::TxTranslate || dx != std::floor(dx) || dy != std::floor(dy))
         return false;
     const QPen& pen = painter_.pen();
     if (pen.style() != Qt::SolidLine || pen.widthF() > 1 || pen.brush().style() != Qt::SolidPattern ||
@@ -345,7 +348,6 @@ bool TQPainterCanvas::DirectPolyline(std::span<const TPoint> points) {
         return false;
     TPixelPolyline line(reinterpret_cast<uint32_t*>(image->bits()), image->bytesPerLine() / 4,
                         image->width(), image->height(), pen.color().rgba());
-    const double dx = transform.dx(), dy = transform.dy();
     const std::size_t n = points.size();
     if (n > 2 && points.front().X == points.back().X && points.front().Y == points.back().Y)
         line.Segment(points[n - 2].X + dx, points[n - 2].Y + dy, points[n - 1].X + dx,
