@@ -279,6 +279,7 @@ void TQPainterCanvas::UsePen() {
     pen.setStyle(ToQt(Pen.Style));
     pen.setCapStyle(Qt::FlatCap);
     painter_.setPen(pen);
+    textPen_.reset();
     painter_.setCompositionMode(ToQt(Pen.Mode));
 }
 
@@ -310,6 +311,9 @@ void TQPainterCanvas::UseFont() {
         font.setPointSize(points);
     font.setBold(Font.Bold);
     painter_.setFont(font);
+    const QFontMetrics metrics = painter_.fontMetrics();
+    fontAscent_ = metrics.ascent();
+    fontHeight_ = metrics.height();
 }
 
 void TQPainterCanvas::DoLine(TPoint from, TPoint to) {
@@ -399,15 +403,18 @@ TSize TQPainterCanvas::TextExtent(const std::string& text) {
 void TQPainterCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
     UseFont();
     const QString s = FromAnsi(text);
-    const QFontMetrics metrics = painter_.fontMetrics();
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (Brush.Style == TBrushStyle::Solid)
-        painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()),
+        painter_.fillRect(QRect(x, y, painter_.fontMetrics().horizontalAdvance(s), fontHeight_),
                           ToQColor(Brush.Color));
-    painter_.setPen(ToQColor(Font.Color));
-    PainterPenChanged();
+    // Thousands of numbers in one colour: the pen is set for the first.
+    if (!textPen_ || *textPen_ != Font.Color) {
+        painter_.setPen(ToQColor(Font.Color));
+        PainterPenChanged();
+        textPen_ = Font.Color;
+    }
     // Qt places the baseline; the canvas places the top-left corner.
-    painter_.drawText(QPoint(x, y + metrics.ascent()), s);
+    painter_.drawText(QPoint(x, y + fontAscent_), s);
 }
 
 void TQPainterCanvas::FillRect(const TRect& rect) {

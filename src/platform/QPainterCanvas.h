@@ -61,9 +61,15 @@ private:
 
     // Likewise the font: a paint writes thousands of joint numbers in one.
     std::optional<TFont> painterFont_;
+    int fontAscent_ = 0, fontHeight_ = 0;
+    // The text colour the painter's pen holds, when text set it last.
+    std::optional<TColor> textPen_;
 
     void UsePen();
-    void PainterPenChanged() { painterPen_.reset(); }
+    void PainterPenChanged() {
+        painterPen_.reset();
+        textPen_.reset();
+    }
     void UseBrush();
     void UseFont();
 };

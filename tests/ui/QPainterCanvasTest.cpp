@@ -320,3 +320,37 @@ TEST(QPainterCanvas, PolylinesUnderAClipAreLeftToThePainter) {
     canvas.Pen.Style = TPenStyle::Solid;
     EXPECT_TRUE(canvas.DirectPolyline(points));
 }
+
+// Text keeps the painter's pen between texts of one colour; a new colour, or a
+// line drawn between them, gives the text its own colour again.
+TEST(QPainterCanvas, TextTakesItsColourAfterLinesAndOtherText) {
+    TestApplication();
+    QImage image = Blank();
+    {
+        TQPainterCanvas canvas(image);
+        canvas.Brush.Style = TBrushStyle::Clear;
+        canvas.Font.Size = 20;
+        canvas.Font.Bold = true;
+        canvas.Font.Color = 0x0000FF; // red
+        canvas.TextOut(5, 5, "8");
+        canvas.Pen.Color = 0x00FF00; // green
+        canvas.MoveTo(0, 99);
+        canvas.LineTo(199, 99);
+        canvas.TextOut(55, 5, "8");
+        canvas.Font.Color = 0xFF0000; // blue
+        canvas.TextOut(105, 5, "8");
+    }
+    auto has = [&](int x0, QRgb colour) {
+        for (int y = 0; y < 60; ++y)
+            for (int x = x0; x < x0 + 45; ++x)
+                if (image.pixel(x, y) == colour)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(has(5, qRgb(255, 0, 0)));
+    EXPECT_TRUE(has(55, qRgb(255, 0, 0)));
+    EXPECT_FALSE(has(55, qRgb(0, 255, 0)));
+    EXPECT_TRUE(has(105, qRgb(0, 0, 255)));
+    EXPECT_FALSE(has(105, qRgb(255, 0, 0)));
+    EXPECT_EQ(image.pixel(100, 99), qRgb(0, 255, 0));
+}
