@@ -132,9 +132,11 @@ TVec3 MemberAxis(const TStaaf& member, bool is3D, TVec3 unit) {
 // with nothing else in another pen since, is left out.
 struct TSkipRepeatedArrows {
     TDrawContext& Dc;
-    explicit TSkipRepeatedArrows(TDrawContext& dc) : Dc(dc) {
+    // `arrows`: about how many arrows follow, so the set grows once.
+    TSkipRepeatedArrows(TDrawContext& dc, std::size_t arrows) : Dc(dc) {
         Dc.ArrowsDrawn.Active = true;
         Dc.ArrowsDrawn.At.clear();
+        Dc.ArrowsDrawn.At.reserve(arrows);
     }
     ~TSkipRepeatedArrows() {
         Dc.ArrowsDrawn.Active = false;
@@ -299,7 +301,7 @@ void DrawJointLoads(TDrawContext& dc) {
     dc.Canvas.Pen.Color = dc.Library.Colors.Forces;
     dc.Canvas.Pen.Style = TPenStyle::Solid;
     dc.Canvas.Pen.Width = 1;
-    TSkipRepeatedArrows skip(dc);
+    TSkipRepeatedArrows skip(dc, static_cast<std::size_t>(structure.JointLoads.Count()) * 2);
     for (const TKnoopBelast& load : structure.JointLoads) {
         const double f = CaseFactor(structure, load.LoadCase);
         // A load on a joint that is not there is left out rather than ending
@@ -378,7 +380,8 @@ void DrawMemberLoads(TDrawContext& dc) {
     dc.Canvas.Pen.Color = dc.Library.Colors.Forces;
     dc.Canvas.Pen.Style = TPenStyle::Solid;
     dc.Canvas.Pen.Width = 1;
-    TSkipRepeatedArrows skip(dc);
+    // A uniform load draws seven arrows.
+    TSkipRepeatedArrows skip(dc, static_cast<std::size_t>(structure.MemberLoads.Count()) * 7);
     for (const TStaafbelast& load : structure.MemberLoads) {
         const double f = CaseFactor(structure, load.LoadCase);
         if (f != 0)
