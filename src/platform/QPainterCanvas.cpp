@@ -262,7 +262,7 @@ void TQPainterCanvas::Setup() {
 void TQPainterCanvas::SetDeviceScale(double dotsPerPixel) {
     dotsPerPixel_ = dotsPerPixel > 0 ? dotsPerPixel : 1.0;
     // The pen and font the painter holds were made for the old scale.
-    painterPen_.reset();
+    PainterPenChanged();
     painterFont_.reset();
 }
 
@@ -280,6 +280,7 @@ void TQPainterCanvas::UsePen() {
     pen.setCapStyle(Qt::FlatCap);
     painter_.setPen(pen);
     textPen_.reset();
+    directKnown_ = false;
     painter_.setCompositionMode(ToQt(Pen.Mode));
 }
 
@@ -328,30 +329,44 @@ void TQPainterCanvas::DoLine(TPoint from, TPoint to) {
 
 // Takes the polyline past the painter when the painter would draw it with its
 // one-pixel cosmetic stroker into a 32-bit image without clipping or blending.
-bool TQPainterCanvas::DirectPolyline(std::span<const TPoint> points) {
-    UsePen();
+const std::optional<TQPainterCanvas::TDirectTarget>& TQPainterCanvas::DirectTarget() {
+    if (directKnown_)
+        return direct_;
+    directKnown_ = true;
+    direct_.reset();
     if (Pen.Width > 1 || Pen.Style != TPenStyle::Solid || Pen.Mode != TPenMode::Copy ||
         dotsPerPixel_ != 1.0 || painter_.hasClipping() || painter_.opacity() != 1.0 ||
         painter_.testRenderHint(QPainter::Antialiasing) || !painter_.paintEngine() ||
         painter_.paintEngine()->type() != QPaintEngine::Raster ||
         painter_.device()->devType() != QInternal::Image)
-        return false;
+        return direct_;
     auto* image = static_cast<QImage*>(painter_.device());
     if ((image->format() != QImage::Format_RGB32 &&
          image->format() != QImage::Format_ARGB32_Premultiplied) ||
         image->devicePixelRatio() != 1.0 || !image->isDetached())
-        return false;
+        return direct_;
     const QTransform transform = painter_.combinedTransform();
     const double dx = transform.dx(), dy = transform.dy();
     if (transform.type() > QTransform::TxTranslate || dx != std::floor(dx) || dy != std::floor(dy))
-        return false;
+        return direct_;
     const QPen& pen = painter_.pen();
     if (pen.style() != Qt::SolidLine || pen.widthF() > 1 || pen.brush().style() != Qt::SolidPattern ||
         pen.color().alpha() != 255 ||
         painter_.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return direct_;
+    direct_ = TDirectTarget{reinterpret_cast<uint32_t*>(image->bits()), image->bytesPerLine() / 4,
+                            image->width(), image->height(), dx, dy, pen.color().rgba()};
+    return direct_;
+}
+
+bool TQPainterCanvas::DirectPolyline(std::span<const TPoint> points) {
+    UsePen();
+    const std::optional<TDirectTarget>& target = DirectTarget();
+    if (!target)
         return false;
-    TPixelPolyline line(reinterpret_cast<uint32_t*>(image->bits()), image->bytesPerLine() / 4,
-                        image->width(), image->height(), pen.color().rgba());
+    const double dx = target->Dx, dy = target->Dy;
+    TPixelPolyline line(target->Pixels, target->Stride, target->Width, target->Height,
+                        target->Color);
     const std::size_t n = points.size();
     if (n > 2 && points.front().X == points.back().X && points.front().Y == points.back().Y)
         line.Segment(points[n - 2].X + dx, points[n - 2].Y + dy, points[n - 1].X + dx,

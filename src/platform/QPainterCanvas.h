@@ -65,10 +65,25 @@ private:
     // The text colour the painter's pen holds, when text set it last.
     std::optional<TColor> textPen_;
 
+    // Where the pen in force writes straight into the image, found once per
+    // pen: the painter's clip and transform are the caller's and stay as they
+    // are while the canvas draws.
+    struct TDirectTarget {
+        uint32_t* Pixels;
+        qsizetype Stride;
+        int Width, Height;
+        double Dx, Dy;
+        uint32_t Color;
+    };
+    bool directKnown_ = false;
+    std::optional<TDirectTarget> direct_;
+    const std::optional<TDirectTarget>& DirectTarget();
+
     void UsePen();
     void PainterPenChanged() {
         painterPen_.reset();
         textPen_.reset();
+        directKnown_ = false;
     }
     void UseBrush();
     void UseFont();
