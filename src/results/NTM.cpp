@@ -320,6 +320,26 @@ TStressFactors StressFactors(const TProfiel &s, const TRotatedSection &r, bool s
     return k;
 }
 
+// The own weight of `mass` kg/m, split along and across the member, added to
+// the points from `first` to `last`; deflections scaled by `flexZ`.
+void AddOwnWeight(const TStaaf &member, bool space, double mass, std::vector<Tntm>::iterator first,
+                  std::vector<Tntm>::iterator last, double flexZ) {
+    const double w = -mass * Gravity / 1000;
+    const double wx = w * member.Cy;
+    double wy = space ? w * member.Cxz : w * member.Cx;
+    if (space && member.Cxz < VerticalLimit)
+        wy = 0;
+    for (auto it = first; it != last; ++it) {
+        Tntm &pt = *it;
+        const double x = pt.Distance;
+        const double x2 = x * x / 2;
+        pt.N -= wx * x;
+        pt.Ty -= wy * x;
+        pt.Mz -= wy * x2;
+        pt.DeflectionY += wy * x2 * x2 / 6 * flexZ;
+    }
+}
+
 // Forces and moments at each point from the begin end alone.
 void BeginForces(const TStaaf &member, bool space, std::vector<Tntm> &points) {
     const auto &F = member.EndForces;
@@ -427,23 +447,9 @@ void Evaluate(const TStructuur &structure, const TLibrary &library, TStaaf &memb
         }
     }
 
-    if (structure.OwnWeight) {
-        const double w = -section->M * Gravity / 1000;
-        const double wx = w * member.Cy;
-        double wy = space ? w * member.Cxz : w * member.Cx;
-        if (space && member.Cxz < VerticalLimit)
-            wy = 0;
-        // The point at x = 0 keeps the end forces exactly.
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            Tntm &pt = points[i];
-            const double x = pt.Distance;
-            const double x2 = x * x / 2;
-            pt.N -= wx * x;
-            pt.Ty -= wy * x;
-            pt.Mz -= wy * x2;
-            pt.DeflectionY += wy * x2 * x2 / 6 * flex.Z;
-        }
-    }
+    // The point at x = 0 keeps the end forces exactly.
+    if (structure.OwnWeight)
+        AddOwnWeight(member, space, section->M, points.begin() + 1, points.end(), flex.Z);
 
     for (const TStaafbelast *const *it = first; it != last; ++it) {
         const TStaafbelast &load = **it;
@@ -541,19 +547,8 @@ void ForcesAt(const TStructuur &structure, const TStaaf &member, const TStaafbel
     const double L = member.Length;
     if (endForces)
         BeginForces(member, space, points);
-    if (structure.OwnWeight && L > 0) {
-        const double w = -member.Weight / L * Gravity / 1000;
-        const double wx = w * member.Cy;
-        double wy = space ? w * member.Cxz : w * member.Cx;
-        if (space && member.Cxz < VerticalLimit)
-            wy = 0;
-        for (Tntm &pt : points) {
-            const double x = pt.Distance;
-            pt.N -= wx * x;
-            pt.Ty -= wy * x;
-            pt.Mz -= wy * x * x / 2;
-        }
-    }
+    if (structure.OwnWeight && L > 0)
+        AddOwnWeight(member, space, member.Weight / L, points.begin(), points.end(), 0.0);
     const TMemberAxes axes = TMemberAxes::Of(member, space);
     const TFlexibility none;
     for (const TStaafbelast *const *it = first; it != last; ++it) {
