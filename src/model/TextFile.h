@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,12 @@ public:
     std::string_view PeekRest() const;
     bool AtLineEnd() const;
 
+    // Call with the line just read where a keyword is expected. When it was the
+    // last line, without its line end, and is the start of one of the keywords,
+    // the file was cut short: refused as incomplete.
+    void RefuseCutKeyword(std::string_view line,
+                          std::initializer_list<std::string_view> keywords) const;
+
     struct TPosition {
         std::size_t Line = 0, Column = 0;
     };
@@ -85,6 +92,7 @@ private:
     std::vector<std::string> lines_;
     std::size_t line_ = 0;
     std::size_t column_ = 0;
+    bool endsInsideLine_ = false; // the last line has no line end
 };
 
 // Thrown inside the readers and writers; the entry points turn it into a TFault.
