@@ -131,8 +131,15 @@ TTextReader::TTextReader(std::string fileName, std::string_view text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\n' || text[i] == '\r') {
             lines_.emplace_back(text.substr(start, i - start));
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
+            // CR LF is one line end, and so is CR CR LF, which some Windows
+            // tools write; CR alone ends a line too.
+            if (text[i] == '\r') {
+                std::size_t next = i + 1;
+                while (next < text.size() && text[next] == '\r')
+                    ++next;
+                if (next < text.size() && text[next] == '\n')
+                    i = next;
+            }
             start = i + 1;
         }
     }

@@ -31,8 +31,8 @@ std::string FormatReal15(double x);
 std::string PadLeft(std::string_view text, std::size_t width);
 std::string FormatInt(int64_t value, std::size_t width = 0);
 
-// Reads a whole file; line ends CRLF, LF or CR; a leading UTF-8 byte-order mark
-// is dropped.
+// Reads a whole file; line ends CRLF, LF, CR or CR CR LF; a leading UTF-8
+// byte-order mark is dropped.
 class TTextReader {
 public:
     // Reads the whole file; a fault when it cannot be opened or read.

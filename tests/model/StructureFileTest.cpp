@@ -954,6 +954,14 @@ TEST(TextFile, EveryFiniteValueReadsBack) {
     EXPECT_EQ(FormatReal(9.999999999999999e307), " 1.00000000000000E+0308");
 }
 
+TEST(TextFile, LineEnds) {
+    // CR CR LF is one line end; two CRs alone end two lines.
+    TTextReader r("t", "a\r\r\nb\r\nc\nd\r\re\r\r\r\nf");
+    for (const char* line : {"a", "b", "c", "d", "", "e", "f"})
+        EXPECT_EQ(r.ReadLine(), line);
+    EXPECT_TRUE(r.Eof());
+}
+
 TEST(TextFile, GluedValuesAreSplitAtTheirSign) {
     TTextReader r("t", " 1.000000E+0000-2.000000E-0003-3.0E+0000\n1-1.5E+0001 7x\n");
     EXPECT_EQ(r.ReadReal("a"), 1.0);
