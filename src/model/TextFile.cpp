@@ -33,7 +33,8 @@ std::string FormatScientific(double x, int digits) {
     // read back: then they are cut instead, from the digits that give x exactly
     // enough (17 significant ones).
     double check = 0;
-    if (!TryReadReal(std::string_view(buffer, static_cast<std::size_t>(end - buffer)), check)) {
+    if (std::fabs(x) >= 1e308 &&
+        !TryReadReal(std::string_view(buffer, static_cast<std::size_t>(end - buffer)), check)) {
         char exact[64];
         const auto full =
             std::to_chars(exact, exact + sizeof exact, x, std::chars_format::scientific, 16);
