@@ -234,7 +234,7 @@ TEST(ImportDXF, ReadsEveryLineEndAndAByteOrderMark) {
 
     // A control byte inside a value is still refused.
     const std::string path = TempPath("control_byte.dxf");
-    WriteFile(path, Replaced(crcrlf, "HEA 100", "HEA\x01" "100"));
+    WriteFile(path, Replaced(crcrlf, "HEA 100", std::string("HEA") + '\x01' + "100"));
     TStructuur s = Portal();
     const TStatus status = ImportDXF(s, 1, path);
     ASSERT_FALSE(status.Ok());
