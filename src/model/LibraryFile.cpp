@@ -136,6 +136,8 @@ void ReadLibrary(TTextReader& r, TLibrary& lib) {
             lib.BucklingLoadFactor = r.ReadReal("the buckling load factor", false);
             lib.BucklingSafetyFactor = r.ReadReal("the buckling safety factor");
             r.SkipLine();
+        } else {
+            r.RefuseCutKeyword(line, {"SECTIONS", "MATERIAL", "COLORS"});
         }
     }
 }

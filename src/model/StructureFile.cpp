@@ -124,6 +124,11 @@ public:
             else if (line == "TOTAL WEIGHT" && readResults) {
                 s_.TotalWeight = r_.ReadReal("the total weight", false);
                 r_.SkipLine();
+            } else {
+                r_.RefuseCutKeyword(line,
+                                    {"JOINTS", "MEMBERS", "SUPPORTS", "LOADCASE", "JOINTLOADS",
+                                     "MEMBERLOADS", "VIEW", "RESULTMEMBERFORCES", "REACTIONS",
+                                     "DISPLACEMENTS", "TOTAL WEIGHT"});
             }
         }
         CheckReferences();

@@ -27,8 +27,24 @@ std::string FormatScientific(double x, int digits) {
     if (x == 0)
         x = 0; // no "-" for -0.0
     char buffer[64];
-    const auto [end, ec] =
+    auto [end, ec] =
         std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, digits);
+    // Next to the largest double the rounded digits can exceed it and would not
+    // read back: then they are cut instead, from the digits that give x exactly
+    // enough (17 significant ones).
+    double check = 0;
+    if (std::fabs(x) >= 1e308 &&
+        !TryReadReal(std::string_view(buffer, static_cast<std::size_t>(end - buffer)), check)) {
+        char exact[64];
+        const auto full =
+            std::to_chars(exact, exact + sizeof exact, x, std::chars_format::scientific, 16);
+        const std::string_view text(exact, static_cast<std::size_t>(full.ptr - exact));
+        const std::size_t e = text.find('e');
+        const std::size_t keep = text.find('.') + 1 + static_cast<std::size_t>(digits);
+        std::string cut(text.substr(0, keep));
+        cut += text.substr(e);
+        end = std::copy(cut.begin(), cut.end(), buffer);
+    }
     std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
     const bool negative = !text.empty() && text.front() == '-';
     if (negative)
@@ -116,13 +132,22 @@ TTextReader::TTextReader(std::string fileName, std::string_view text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\n' || text[i] == '\r') {
             lines_.emplace_back(text.substr(start, i - start));
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
+            // CR LF is one line end, and so is CR CR LF, which some Windows
+            // tools write; CR alone ends a line too.
+            if (text[i] == '\r') {
+                std::size_t next = i + 1;
+                while (next < text.size() && text[next] == '\r')
+                    ++next;
+                if (next < text.size() && text[next] == '\n')
+                    i = next;
+            }
             start = i + 1;
         }
     }
-    if (start < text.size())
+    if (start < text.size()) {
         lines_.emplace_back(text.substr(start));
+        endsInsideLine_ = true;
+    }
 }
 
 TResult<TTextReader> TTextReader::Open(const std::string& fileName) {
@@ -171,6 +196,17 @@ std::string_view TTextReader::PeekRest() const {
 }
 
 bool TTextReader::AtLineEnd() const { return Eof() || column_ >= lines_[line_].size(); }
+
+void TTextReader::RefuseCutKeyword(std::string_view line,
+                                   std::initializer_list<std::string_view> keywords) const {
+    if (!Eof() || !endsInsideLine_ || line.empty())
+        return;
+    for (const std::string_view keyword : keywords)
+        if (line.size() < keyword.size() && StartsWith(keyword, line))
+            FailAt(static_cast<int>(lines_.size()),
+                   "The file is incomplete: it ends inside the line " + QuoteText(line) +
+                       ", where a keyword is expected.");
+}
 
 void TTextReader::Fail(const std::string& message) const {
     FailAt(static_cast<int>(std::min(line_, lines_.size() ? lines_.size() - 1 : 0)) + 1, message);

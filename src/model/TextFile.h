@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,8 @@ std::string FormatReal15(double x);
 std::string PadLeft(std::string_view text, std::size_t width);
 std::string FormatInt(int64_t value, std::size_t width = 0);
 
-// Reads a whole file; line ends CRLF, LF or CR; a leading UTF-8 byte-order mark
-// is dropped.
+// Reads a whole file; line ends CRLF, LF, CR or CR CR LF; a leading UTF-8
+// byte-order mark is dropped.
 class TTextReader {
 public:
     // Reads the whole file; a fault when it cannot be opened or read.
@@ -54,6 +55,12 @@ public:
     // The rest of the current line without moving on.
     std::string_view PeekRest() const;
     bool AtLineEnd() const;
+
+    // Call with the line just read where a keyword is expected. When it was the
+    // last line, without its line end, and is the start of one of the keywords,
+    // the file was cut short: refused as incomplete.
+    void RefuseCutKeyword(std::string_view line,
+                          std::initializer_list<std::string_view> keywords) const;
 
     struct TPosition {
         std::size_t Line = 0, Column = 0;
@@ -85,6 +92,7 @@ private:
     std::vector<std::string> lines_;
     std::size_t line_ = 0;
     std::size_t column_ = 0;
+    bool endsInsideLine_ = false; // the last line has no line end
 };
 
 // Thrown inside the readers and writers; the entry points turn it into a TFault.

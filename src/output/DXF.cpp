@@ -34,8 +34,8 @@ struct TPair {
     int Line = 0; // line of the code
 };
 
-// Reads the file as code/value pairs; CRLF, LF and CR line ends and a leading
-// byte-order mark alike, as the other readers of the program.
+// Reads the file as code/value pairs; CRLF, LF, CR and CR CR LF line ends and a
+// leading byte-order mark alike, as the other readers of the program.
 TResult<std::vector<TPair>> ReadPairs(const std::string& fileName) {
     TResult<TTextReader> opened = TTextReader::Open(fileName);
     if (!opened)

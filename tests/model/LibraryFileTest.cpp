@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "model/FileTestSupport.h"
@@ -215,6 +216,8 @@ TEST(LibraryFile, BrokenFilesLeaveTheLibraryAndSayWhy) {
          "announces 4", 5},
         {"a negative material count", "x\nversion 2.04\n1\nMATERIAL\n-2\n", "negative", 5},
         {"a colour that is no number", "x\nversion 2.04\n1\nCOLORS\n1 2 red\n", "\"red\"", 5},
+        {"cut inside a keyword", "x\nversion 2.04\n1\nSECTIONS\n0\nCOLO",
+         "incomplete: it ends inside the line \"COLO\"", 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -235,6 +238,47 @@ TEST(LibraryFile, BrokenFilesLeaveTheLibraryAndSayWhy) {
     TLibrary lib = GoldenLibrary();
     EXPECT_FALSE(lib.LoadFromFile(folder.File("missing.lbr")).Ok());
     ExpectSameLibrary(GoldenLibrary(), lib);
+}
+
+// The design-method line closes the file and is no keyword: without its line
+// end the library still opens.
+TEST(LibraryFile, LastLineWithoutItsLineEndOpens) {
+    TTempFolder folder;
+    std::string text = ReadWholeFile(GoldenName);
+    ASSERT_EQ(text.substr(text.size() - 3), "2\r\n");
+    text.resize(text.size() - 2);
+    WriteWholeFile(folder.File("no_last_line_end.lbr"), text);
+    TLibrary lib;
+    const TStatus status = lib.LoadFromFile(folder.File("no_last_line_end.lbr"));
+    ASSERT_TRUE(status.Ok()) << status.Fault().Text();
+    ExpectSameLibrary(GoldenLibrary(), lib);
+}
+
+// 1.7976931348623157E+308 rounded to 15 digits lies above the largest double;
+// written so, the library would no longer open.
+TEST(LibraryFile, LargestDoubleIsWrittenSoThatItReadsBack) {
+    const double largest = std::numeric_limits<double>::max();
+    TLibrary lib;
+    const TStatus opened = lib.LoadFromFile(KAVELORN_TEST_DATA "/largest_double.lbr");
+    ASSERT_TRUE(opened.Ok()) << opened.Fault().Text();
+    ASSERT_EQ(lib.Sections.Count(), 1);
+    EXPECT_EQ(lib.Sections[0].Ax, largest);
+    ASSERT_EQ(lib.Materials.Count(), 1);
+    EXPECT_EQ(lib.Materials[0].E, largest);
+
+    TTempFolder folder;
+    const std::string name = folder.File("saved.lbr");
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(lib.SaveToFile(name).Ok());
+        TLibrary read;
+        const TStatus status = read.LoadFromFile(name);
+        ASSERT_TRUE(status.Ok()) << status.Fault().Text();
+        // The largest 15-digit number that does not exceed it.
+        EXPECT_EQ(read.Sections[0].Ax, 1.79769313486231e308);
+        EXPECT_EQ(read.Materials[0].E, 1.79769313486231e308);
+        EXPECT_EQ(read.Sections[0].Iy, 603.8);
+        lib = read;
+    }
 }
 
 TEST(LibraryFile, NonFiniteValueIsRefusedAndTheOldFileStays) {

@@ -4,9 +4,11 @@
 #include <limits>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "model/Editing.h"
 #include "model/Kern.h"
+#include "model/NumberText.h"
 #include "model/TextFile.h"
 #include "model/FileTestSupport.h"
 #include "support/TestSupport.h"
@@ -754,6 +756,108 @@ TEST(StructureFile, BrokenFilesLeaveTheModelAndSayWhy) {
     }
 }
 
+// A file cut short inside a keyword: the section behind it would be missing
+// without a word, so the file is refused as incomplete.
+TEST(StructureFile, FileCutInsideAKeywordIsRefusedAndTheModelStays) {
+    const std::string cutName = KAVELORN_TEST_DATA "/cut_in_supports.kvl";
+    const std::string cut = ReadWholeFile(cutName);
+    ASSERT_EQ(cut.substr(cut.size() - 6), "\r\nSUPP");
+    for (bool merge : {false, true}) {
+        SCOPED_TRACE(merge ? "combine" : "open");
+        TStructuur s = FullStructure(true, true, true);
+        s.FileName = "current.kvl";
+        TLibrary lib = SectionLibrary();
+        lib.UnitSystem = 4;
+        const TStatus status = s.LoadFromFile(cutName, merge, lib);
+        ASSERT_FALSE(status.Ok());
+        EXPECT_EQ(status.Fault().Message,
+                  "The file is incomplete: it ends inside the line \"SUPP\", where a keyword is "
+                  "expected.");
+        EXPECT_EQ(status.Fault().Line, 20);
+        EXPECT_EQ(s.FileName, "current.kvl");
+        EXPECT_EQ(lib.UnitSystem, 4);
+        ExpectSameStructure(FullStructure(true, true, true), s, true);
+    }
+
+    // Its sound neighbours open: the keyword whole, the last record without its
+    // line end, a foreign line between sections, a trailing end-of-file byte.
+    TTempFolder folder;
+    const std::string upToCut = cut.substr(0, cut.size() - 4);
+    const std::string supports = "SUPPORTS\r\n1\r\n       1    R    R    R    F    F    F "
+                                 "0.0E+0000    0.0E+0000    0.0E+0000";
+    const struct {
+        const char* what;
+        std::string text;
+        int supports;
+    } sound[] = {
+        {"the keyword whole", upToCut + supports + "\r\n", 1},
+        {"the last record without its line end", upToCut + supports, 1},
+        {"the last member without its line end", upToCut.substr(0, upToCut.size() - 2), 0},
+        {"a foreign line last", upToCut + "REMARK checked by J.\r\n", 0},
+        {"a foreign line between sections", upToCut + "REMARK\r\n" + supports, 1},
+        {"an end-of-file byte", upToCut + "\x1A", 0},
+    };
+    for (const auto& c : sound) {
+        SCOPED_TRACE(c.what);
+        const std::string name = folder.File("sound.kvl");
+        WriteWholeFile(name, c.text);
+        for (bool merge : {false, true}) {
+            TStructuur s;
+            TLibrary lib = SectionLibrary();
+            const TStatus status = s.LoadFromFile(name, merge, lib);
+            ASSERT_TRUE(status.Ok()) << status.Fault().Text();
+            EXPECT_EQ(s.Joints.Count(), 3);
+            EXPECT_EQ(s.Members.Count(), 2);
+            EXPECT_EQ(s.Supports.Count(), c.supports);
+        }
+    }
+}
+
+// A calculated file ends with the total weight, which Combine passes over in
+// the keyword loop: without its line end it is still no cut keyword.
+TEST(StructureFile, CalculatedFileWithoutTheLastLineEndOpensAndCombines) {
+    TTempFolder folder;
+    std::string text = ReadWholeFile(GoldenName);
+    ASSERT_EQ(text.substr(text.size() - 2), "\r\n");
+    text.resize(text.size() - 2);
+    const std::string name = folder.File("no_last_line_end.kvl");
+    WriteWholeFile(name, text);
+    for (bool merge : {false, true}) {
+        TStructuur s;
+        TLibrary lib;
+        const TStatus status = s.LoadFromFile(name, merge, lib);
+        ASSERT_TRUE(status.Ok()) << status.Fault().Text();
+        EXPECT_EQ(s.Joints.Count(), 2);
+    }
+}
+
+// 1.7976931348623157E+308 rounded to 15 digits lies above the largest double;
+// written so, the file would no longer open.
+TEST(StructureFile, LargestDoubleIsWrittenSoThatItReadsBack) {
+    const double largest = std::numeric_limits<double>::max();
+    TStructuur s;
+    TLibrary lib;
+    ASSERT_TRUE(s.LoadFromFile(KAVELORN_TEST_DATA "/largest_double.kvl", false, lib).Ok());
+    ASSERT_EQ(s.Joints.Count(), 2);
+    EXPECT_EQ(s.Joints[1].X, largest);
+    ASSERT_EQ(s.JointLoads.Count(), 1);
+    EXPECT_EQ(s.JointLoads[0].Fx, -largest);
+
+    TTempFolder folder;
+    const std::string name = folder.File("saved.kvl");
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(s.SaveToFile(name, lib).Ok());
+        EXPECT_NE(ReadWholeFile(name).find(" 1.79769313486231E+0308"), std::string::npos);
+        TStructuur read;
+        const TStatus status = read.LoadFromFile(name, false, lib);
+        ASSERT_TRUE(status.Ok()) << status.Fault().Text();
+        // The largest 15-digit number that does not exceed it.
+        EXPECT_EQ(read.Joints[1].X, 1.79769313486231e308);
+        EXPECT_EQ(read.JointLoads[0].Fx, -1.79769313486231e308);
+        s = read;
+    }
+}
+
 TEST(StructureFile, MissingFileSaysSo) {
     TStructuur s = FullStructure(false, false, false);
     TLibrary lib;
@@ -817,6 +921,45 @@ TEST(TextFile, RealFormats) {
         EXPECT_EQ(FormatReal(c.x), c.full);
         EXPECT_EQ(FormatReal15(c.x), c.short15);
     }
+}
+
+// Every finite value is written so that it reads back as a finite number, as
+// close as its digits allow.
+TEST(TextFile, EveryFiniteValueReadsBack) {
+    const double largest = std::numeric_limits<double>::max();
+    const double values[] = {largest,
+                             -largest,
+                             std::nextafter(largest, 0.0),
+                             1.797693134862315e308,
+                             1.7976931348623149e308,
+                             9.999999999999999e307,
+                             9.9999999e307,
+                             std::numeric_limits<double>::denorm_min(),
+                             -std::numeric_limits<double>::min(),
+                             1.0};
+    for (double x : values) {
+        SCOPED_TRACE(x);
+        for (auto [text, digits] : {std::pair{FormatReal(x), 15}, std::pair{FormatReal15(x), 7}}) {
+            SCOPED_TRACE(text);
+            double read = 0;
+            ASSERT_TRUE(TryReadReal(text, read));
+            EXPECT_TRUE(std::isfinite(read));
+            EXPECT_LE(std::fabs(read - x), std::fabs(x) * std::pow(10.0, 1 - digits));
+        }
+    }
+    EXPECT_EQ(FormatReal(largest), " 1.79769313486231E+0308");
+    EXPECT_EQ(FormatReal(-largest), "-1.79769313486231E+0308");
+    EXPECT_EQ(FormatReal15(largest), " 1.797693E+0308");
+    // Below the top the digits are rounded as always.
+    EXPECT_EQ(FormatReal(9.999999999999999e307), " 1.00000000000000E+0308");
+}
+
+TEST(TextFile, LineEnds) {
+    // CR CR LF is one line end; two CRs alone end two lines.
+    TTextReader r("t", "a\r\r\nb\r\nc\nd\r\re\r\r\r\nf");
+    for (const char* line : {"a", "b", "c", "d", "", "e", "f"})
+        EXPECT_EQ(r.ReadLine(), line);
+    EXPECT_TRUE(r.Eof());
 }
 
 TEST(TextFile, GluedValuesAreSplitAtTheirSign) {

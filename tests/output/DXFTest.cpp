@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/Kern.h"
@@ -184,6 +185,63 @@ TEST(ImportDXF, ReadsWhatAnotherProgramWrote) {
     // The second line's end (4, 3, 0) is the joint after the shared one.
     const TKnoop& top = s.Joints.Joint(s.Members[1].Joint2);
     EXPECT_DOUBLE_EQ(top.Y, 3.0);
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// Some Windows tools end every line with CR CR LF. The same file with the
+// other line ends, and behind a byte-order mark, reads alike.
+TEST(ImportDXF, ReadsEveryLineEndAndAByteOrderMark) {
+    const std::string crcrlf = ReadFile(KAVELORN_TEST_DATA "/crcrlf.dxf");
+    ASSERT_NE(crcrlf.find("\r\r\n"), std::string::npos);
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"CR CR LF", crcrlf},
+        {"CR LF", Replaced(crcrlf, "\r\r\n", "\r\n")},
+        {"LF", Replaced(crcrlf, "\r\r\n", "\n")},
+        {"CR", Replaced(crcrlf, "\r\r\n", "\r")},
+        {"byte-order mark and CR CR LF", "\xEF\xBB\xBF" + crcrlf},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = TempPath("line_ends.dxf");
+        WriteFile(path, c.text);
+        TStructuur s;
+        const TStatus status = ImportDXF(s, 1, path);
+        ASSERT_TRUE(status.Ok()) << status.Fault().Text();
+        // Two lines meeting at (4, 0, 0): three joints.
+        EXPECT_TRUE(s.Is3D);
+        ASSERT_EQ(s.Joints.Count(), 3);
+        ASSERT_EQ(s.Members.Count(), 2);
+        EXPECT_EQ(s.Members[0].SectionName.str(), "IPE.300");
+        EXPECT_EQ(s.Members[1].SectionName.str(), "HEA 100");
+        const TKnoop& a = s.Joints.Joint(s.Members[0].Joint1);
+        const TKnoop& b = s.Joints.Joint(s.Members[0].Joint2);
+        const TKnoop& top = s.Joints.Joint(s.Members[1].Joint2);
+        EXPECT_EQ(std::tie(a.X, a.Y, a.Z), std::make_tuple(0.0, 0.0, 0.0));
+        EXPECT_EQ(std::tie(b.X, b.Y, b.Z), std::make_tuple(4.0, 0.0, 0.0));
+        EXPECT_EQ(std::tie(top.X, top.Y, top.Z), std::make_tuple(4.0, 3.0, 0.0));
+        EXPECT_EQ(s.Members[1].Joint1, s.Members[0].Joint2);
+        std::remove(path.c_str());
+    }
+
+    // A control byte inside a value is still refused.
+    const std::string path = TempPath("control_byte.dxf");
+    WriteFile(path, Replaced(crcrlf, "HEA 100", std::string("HEA") + '\x01' + "100"));
+    TStructuur s = Portal();
+    const TStatus status = ImportDXF(s, 1, path);
+    ASSERT_FALSE(status.Ok());
+    EXPECT_NE(status.Fault().Message.find("control character"), std::string::npos)
+        << status.Fault().Text();
+    EXPECT_EQ(s.Members.Count(), 2);
+    std::remove(path.c_str());
 }
 
 TEST(ImportDXF, FailuresLeaveTheStructureAsItWas) {

@@ -19,7 +19,7 @@ const std::vector<THelpTopic> topics = {
     {FileDialogs, "Files",
      "Structures are kept in Kavelorn files (.kvl), the sections and materials in a library "
      "file (.lbr). The default library Kavelorn.lbr is read from the working folder when the "
-     "program starts.\n\n"
+     "program starts, or from the program's own folder when the working folder has none.\n\n"
      "Text Out writes the report as a text file (.txt) and Text In reads such a file back. "
      "DXF files exchange the geometry with drawing programs; Combine adds the joints and "
      "members of a second structure file to the current structure.\n\n"

@@ -1,4 +1,5 @@
-// The default library, read from the working folder at start.
+// The default library, read at start from the working folder or, when that
+// has none, from the program's own folder.
 #pragma once
 
 #include <string>
@@ -7,7 +8,11 @@
 
 inline constexpr const char* DefaultLibraryFile = "Kavelorn.lbr";
 
-// Loads the library file; a file that is missing or cannot be read is told in
-// one message box and leaves the library as the loader left it (empty when the
-// file is missing), and the start goes on.
-void LoadStartLibrary(TLibrary& library, const std::string& fileName);
+// The folder that holds the running program.
+std::string ProgramFolder();
+
+// Loads the default library from the first of the two folders that holds it.
+// When neither does, or the file found cannot be read, one message box says
+// so, naming the places looked in, and the library starts empty (the reset
+// state: unit system 1, default colours and factors, saved); the start goes on.
+void LoadStartLibrary(TLibrary& library, const std::string& programFolder);

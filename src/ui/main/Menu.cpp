@@ -66,7 +66,7 @@ TFormKavelorn::~TFormKavelorn() {
 void TFormKavelorn::FormCreate() {
     Structure().Init();
     Library().Init();
-    LoadStartLibrary(Library(), DefaultLibraryFile);
+    LoadStartLibrary(Library(), ProgramFolder());
     InitDrawing();
     ResetFigure();
     HelpFile = "Kavelorn.hlp";
