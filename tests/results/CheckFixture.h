@@ -3,38 +3,12 @@
 // them.
 #pragma once
 
-#include <string>
-
 #include "model/Kern.h"
 
 namespace checktest {
 
 inline void Derive(TProfiel& s) {
-    const std::string shape = s.Shape.str();
-    double sy;
-    if (shape == "I") {
-        sy = s.Tw * s.Tw * (s.H - 2 * s.Tf) / 8 + s.B * s.B * 2 * s.Tf / 8;
-        s.WebDepth = s.H - 2 * s.Tf - 2 * s.R;
-    } else if (shape == "U") {
-        sy = s.Ey * s.Tf * 2 * s.Ey / 2;
-        s.WebDepth = s.H - 2 * s.Tf - 2 * s.R;
-    } else if (shape == "L") {
-        sy = s.Ey * s.Tf * s.Ey / 2;
-        s.WebDepth = s.H - s.Tf - s.R;
-    } else if (shape == "R") {
-        sy = (s.B / 2 - s.Tw) * (s.B / 2 - s.Tw) * s.Tf + s.H * s.Tw * (s.B / 2 - s.Tw / 2);
-        s.WebDepth = s.H - 3 * s.Tf;
-    } else if (shape == "C") {
-        sy = s.Sx * 1000;
-        s.WebDepth = s.H - 2 * s.Tf;
-    } else if (shape == "T") {
-        sy = s.Tw * s.Tw * (s.H - 2 * s.Tf) / 8 + s.B * s.B * s.Tf / 8;
-        s.WebDepth = s.H - s.Tf - s.R;
-    } else {
-        sy = s.B * s.B * s.H / 8;
-        s.WebDepth = s.H;
-    }
-    s.Sy = sy / 1000;
+    s.CalcDerived();
 }
 
 // IPE 300 as the tables give it.
