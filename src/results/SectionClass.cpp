@@ -218,7 +218,7 @@ void SetBucklingFactor(TStaaf& member, bool isFrame, Shared shared, Support supp
         const bool isShared = shared(ends[k]);
         const TSteun* supportAt = support(ends[k]);
         if (!isShared && !supportAt) {
-            member.BucklingFactor = 2.0;
+            member.BucklingFactor = FreeEndBucklingFactor;
             return;
         }
         if (!isShared)

@@ -506,6 +506,62 @@ TEST(MemberCheck, MomentFactorFollowsTheLoadsThatActAndTheActualShape) {
     }
 }
 
+// An IPE 300 cantilever of 6 m in S235, fixed at its root, free at its tip, with
+// a load P at the tip through the shear centre (EN 1993-1-1 6.3.2.2). Either way
+// round the member lies it has one lateral-torsional buckling resistance: with
+// the factor of the member itself C1 = 1.0 over its length, Mcr = 90.485 kNm
+// (below the 152.2 kNm of an eigen solution of the cantilever), lambda_LT =
+// sqrt(147.58 / 90.485) = 1.27710, curve a (H/B = 2): chi_LT = 0.48337,
+// Mb = 71.336 kNm. At the root M = P L: 70 kNm is acceptable (0.981), 73 kNm is
+// not (1.023). The end moments alone made C1 = 1.88 (Mb = 105.22) when the root
+// was the member's end joint.
+TEST(MemberCheck, CantileverBucklesLaterallyAlikeEitherWayRound) {
+    struct Case {
+        const char* what;
+        bool rootAtBegin;
+        double m;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"root at the begin joint, below", true, 70, true},
+        {"root at the begin joint, above", true, 73, false},
+        {"root at the end joint, below", false, 70, true},
+        {"root at the end joint, above", false, 73, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TCheckSetup c;
+        c.structure.IsFrame = true;
+        c.member.Length = 6;
+        c.structure.Members.Add(c.member);
+        TSteun root;
+        root.Joint = k.rootAtBegin ? 1 : 2;
+        root.Codes = {'R', 'R', 'R', 'R', 'R', 'R'};
+        c.structure.Supports.Add(root);
+        BucklingLengthFactor(c.member, c.structure);
+        ASSERT_EQ(2.0, c.member.BucklingFactor);
+        const double p = k.m / 6;
+        // The tip load P downwards: the root carries P and the moment P L.
+        if (k.rootAtBegin) {
+            c.member.EndForces[1] = p;
+            c.member.EndForces[5] = k.m;
+        } else {
+            c.member.EndForces[7] = p;
+            c.member.EndForces[11] = -k.m;
+        }
+        c.member.MaxRecord.Mz = k.rootAtBegin ? k.m : -k.m;
+        c.member.MaxRecord.Ty = -p;
+        EXPECT_EQ(k.ok, c.Run().Ok);
+        bool found = false;
+        for (const std::string& line : c.lines)
+            if (line.find("Laterial torsional buckling") != std::string::npos) {
+                found = true;
+                EXPECT_TRUE(Near(71.336, std::stod(line.substr(13, 10)), 0, 0.0015)) << line;
+            }
+        EXPECT_TRUE(found);
+    }
+}
+
 } // namespace
 
 namespace {
