@@ -54,6 +54,22 @@ TEST(EffectiveWidths, ReductionStaysBetweenTenthAndOne) {
     EXPECT_TRUE(Near(570 + 30, EffectiveWidths(stocky, Steel(), 1, 1).Hw, 1e-12));
 }
 
+// A plate carries its whole width up to lambda_p = 0.673 (internal, uniform
+// compression) or 0.748 (outstand), EN 1993-1-5 4.4 (2): below, the reduction
+// formula falls again. The girder with flanges 40 thick: c/t = 2.425, lambda_p =
+// 0.130, bf = B = 200 (the formula gave rho < 0, raised to 0.1: bf = 25.4). SHS
+// 200x10 walls in S235: c/t = 17, lambda_p = 0.299, whole (the formula: 0.885).
+TEST(EffectiveWidths, StockyPlatesCarryWhole) {
+    TProfiel s = Girder();
+    s.Tf = 40;
+    Derive(s);
+    EXPECT_TRUE(Near(200, EffectiveWidths(s, Steel(), 1, 1).Bf, 1e-12));
+    const TProfiel tube = HotFinishedTube("SHS 200x10", 200, 200, 10);
+    const TEffectiveWidths w = EffectiveWidths(tube, Steel(), 1, 1);
+    EXPECT_TRUE(Near(200, w.Bf, 1e-12));
+    EXPECT_EQ(0, w.WebLost);
+}
+
 TEST(EffectiveWidths, WebInBendingUsesShiftedNeutralAxis) {
     const TProfiel s = Girder();
     // With bf = B the effective section is symmetric: e = H / 2 and psi = -1,
@@ -118,6 +134,48 @@ TEST(EffectiveProps, CircularTubeUsesFixedFractions) {
         EXPECT_TRUE(Near(82.5, minor.Z, 1e-12));
         EXPECT_TRUE(Near(178.2, minor.Weff, 1e-12));
     }
+}
+
+// Tube walls are internal elements (EN 1993-1-5 Table 4.1, k = 4.0 in uniform
+// compression) and the effective section is the gross one, corners included,
+// less the parts that do not carry.
+// SHS 200x5 in S355 (eps 0.81362), compressed: c = d = 185, c/t = 37,
+// lambda_p = 37 / (28.4 eps 2) = 0.80063, rho = (0.80063 - 0.22) / 0.80063^2
+// = 0.90580; each wall loses 0.09420 * 185 = 17.42 mm: Aeff = 38.732 - 4 * 17.42
+// * 5 / 100 = 35.247 cm2 (the outstand factor 0.43 gave 26.65).
+TEST(EffectiveWidths, TubeWallsAreInternalElements) {
+    const TProfiel s = HotFinishedTube("SHS 200x5", 200, 200, 5);
+    ASSERT_TRUE(Near(38.7317, s.Ax, 1e-5));
+    const TEffectiveWidths w = EffectiveWidths(s, Steel(355), 1, 1);
+    EXPECT_TRUE(Near(35.2465, w.Aeff, 1e-5));
+    EXPECT_TRUE(Near(200 - 0.094195 * 185, w.Bf, 1e-5));
+    // Stocky walls lose nothing: the gross area, not the sum of the flat plates.
+    const TProfiel stocky = HotFinishedTube("SHS 200x10", 200, 200, 10);
+    EXPECT_TRUE(Near(stocky.Ax, EffectiveWidths(stocky, Steel(355), 1, 1).Aeff, 1e-12));
+}
+
+// SHS 200x4.5 in S355 bent about the major axis: the compressed flange c/t =
+// 41.444, lambda_p = 0.89680, rho = 0.84153, a strip of 29.555 mm x 4.5 mm at
+// 197.75 mm from the tension face does not carry; the webs (psi = -0.926 from the
+// shifted axis, k = 22.02, lambda_p = 0.382) carry whole. Gross A = 34.973 cm2, I =
+// 2220.381 cm4: A = 3364.27 mm2, e = 96.136 mm, I = 20882529 mm4, z = 103.864 mm,
+// Weff = 201.056 cm3 (Wel 222.038). Bent about the minor axis it is the same tube
+// turned: one web pressed, the same Weff.
+TEST(EffectiveProps, TubeIsTheGrossSectionLessItsStrips) {
+    const TProfiel s = HotFinishedTube("SHS 200x4.5", 200, 200, 4.5);
+    const TEffectiveWidths major = EffectiveWidths(s, Steel(355), -1, 1);
+    const TEffectiveProps pm = EffectivePropsMajor(s, major.PsiW, major);
+    EXPECT_TRUE(Near(103.864, pm.Z, 1e-5));
+    EXPECT_TRUE(Near(201.056, pm.Weff, 1e-5));
+    const TEffectiveWidths minor = EffectiveWidths(s, Steel(355), 1, -1);
+    const TEffectiveProps pn = EffectivePropsMinor(s, minor);
+    EXPECT_TRUE(Near(103.864, pn.Z, 1e-5));
+    EXPECT_TRUE(Near(201.056, pn.Weff, 1e-5));
+    // Fully effective walls give the elastic moduli of the tube.
+    const TProfiel stocky = HotFinishedTube("SHS 200x10", 200, 200, 10);
+    const TEffectiveWidths full = EffectiveWidths(stocky, Steel(), -1, -1);
+    EXPECT_TRUE(Near(stocky.Wx, EffectivePropsMajor(stocky, full.PsiW, full).Weff, 1e-12));
+    EXPECT_TRUE(Near(stocky.Wy, EffectivePropsMinor(stocky, full).Weff, 1e-12));
 }
 
 } // namespace
