@@ -238,9 +238,7 @@ TEffectiveProps EffectivePropsMajor(const TProfiel& section, double psiW,
         web.push_back({tw, ht, ht / 2});
         web.push_back({tw, be2, ht + be2 / 2});
     }
-    const int webs = s == 'R' ? 2 : 1;
-    for (int k = 0; k < webs; ++k)
-        rects.insert(rects.end(), web.begin(), web.end());
+    rects.insert(rects.end(), web.begin(), web.end());
     double e = 0, i = 0;
     SectionSums(rects, e, i);
     p.Z = std::max(e, h - e);
@@ -269,7 +267,7 @@ TEffectiveProps EffectivePropsMinor(const TProfiel& section, const TEffectiveWid
     const double b = section.B, tw = section.Tw, tf = section.Tf;
     const double hw = widths.Hw, bf = widths.Bf;
     double e;
-    if (s == 'I' || s == 'U' || s == 'T' || s == 'R')
+    if (s == 'I' || s == 'U' || s == 'T')
         e = b / 2;
     else if (s == 'L')
         e = (hw * tw * b / 2 + bf * tf * bf / 2) / (hw * tw + bf * tf);
@@ -303,12 +301,6 @@ TEffectiveProps EffectivePropsMinor(const TProfiel& section, const TEffectiveWid
     case 'L':
         plate(tw, hw, tw / 2);
         plate(bf, tf, bf / 2);
-        break;
-    case 'R':
-        plate(tw, hw, tw / 2);
-        plate(tw, hw, tw / 2);
-        plate(bf, tf, bf / 2);
-        plate(b, tf, b / 2);
         break;
     default:
         break;
