@@ -69,8 +69,8 @@ void SectionSums(const std::vector<TRect>& rects, double& e, double& i) {
 // depth across the axis, less rectangular strips (Y measured across the axis from
 // the tension face, Width along it, Height across it; mm): extreme-fibre distance
 // and modulus.
-TEffectiveProps TubeLessStrips(double a, double i, double depth,
-                               std::initializer_list<TRect> strips) {
+TEffectiveProps GrossLessStrips(double a, double i, double depth,
+                                std::initializer_list<TRect> strips) {
     double area = a * 100, moment = area * depth / 2;
     for (const TRect& r : strips) {
         area -= r.Width * r.Height;
@@ -165,6 +165,7 @@ TEffectiveWidths EffectiveWidths(const TProfiel& section, const TMateriaal& mate
         w.Be2 = 0.6 * beff;
     }
 
+    InternalParts(d, rhoW, psiW, w.WebLost, w.WebBe1);
     switch (s) {
     case 'I':
     case 'U':
@@ -181,7 +182,6 @@ TEffectiveWidths EffectiveWidths(const TProfiel& section, const TMateriaal& mate
         break;
     case 'R':
         w.Hw = beff + 3 * tf;
-        InternalParts(d, rhoW, psiW, w.WebLost, w.WebBe1);
         w.Be1 += 1.5 * tf;
         w.Be2 += 1.5 * tf;
         // The gross section with its corners, less what the walls do not carry;
@@ -209,10 +209,19 @@ TEffectiveProps EffectivePropsMajor(const TProfiel& section, double psiW,
         // one in each web, below the carrying part at the web's compressed edge.
         const double h = section.H, tf = section.Tf, tw = section.Tw;
         const double webHole = h - 1.5 * tf - widths.WebBe1 - widths.WebLost / 2;
-        return TubeLessStrips(section.Ax, section.Ix, h,
-                              {{widths.FlangeLost, tf, h - tf / 2},
-                               {tw, widths.WebLost, webHole},
-                               {tw, widths.WebLost, webHole}});
+        return GrossLessStrips(section.Ax, section.Ix, h,
+                               {{widths.FlangeLost, tf, h - tf / 2},
+                                {tw, widths.WebLost, webHole},
+                                {tw, widths.WebLost, webHole}});
+    }
+    if (s == 'I') {
+        // Heights from the tension face: the tips of the compressed flange and
+        // the strip of the web below its carrying part at the compressed edge.
+        const double h = section.H, tf = section.Tf, tw = section.Tw;
+        const double webHole = h - tf - section.R - widths.WebBe1 - widths.WebLost / 2;
+        return GrossLessStrips(
+            section.Ax, section.Ix, h,
+            {{section.B - widths.Bf, tf, h - tf / 2}, {tw, widths.WebLost, webHole}});
     }
     if (s == 'C') {
         p.Z = 0.75 * section.Ex;
@@ -254,10 +263,19 @@ TEffectiveProps EffectivePropsMinor(const TProfiel& section, const TEffectiveWid
         // and one in each flange, inside the carrying part at its compressed edge.
         const double b = section.B, tf = section.Tf, tw = section.Tw;
         const double flangeHole = b - 1.5 * tw - widths.FlangeBe1 - widths.FlangeLost / 2;
-        return TubeLessStrips(section.Ax, section.Iy, b,
-                              {{widths.WebLost, tw, b - tw / 2},
-                               {tf, widths.FlangeLost, flangeHole},
-                               {tf, widths.FlangeLost, flangeHole}});
+        return GrossLessStrips(section.Ax, section.Iy, b,
+                               {{widths.WebLost, tw, b - tw / 2},
+                                {tf, widths.FlangeLost, flangeHole},
+                                {tf, widths.FlangeLost, flangeHole}});
+    }
+    if (s == 'I') {
+        // Across the width from the tension side: the compressed tip of each
+        // flange (half of what the compressed flange does not carry) and the
+        // strip of the web, at the axis.
+        const double b = section.B, tf = section.Tf, tip = (b - widths.Bf) / 2;
+        return GrossLessStrips(
+            section.Ax, section.Iy, b,
+            {{tf, tip, b - tip / 2}, {tf, tip, b - tip / 2}, {widths.WebLost, section.Tw, b / 2}});
     }
     if (s == 'C') {
         p.Z = 0.75 * section.Ey;
@@ -267,7 +285,7 @@ TEffectiveProps EffectivePropsMinor(const TProfiel& section, const TEffectiveWid
     const double b = section.B, tw = section.Tw, tf = section.Tf;
     const double hw = widths.Hw, bf = widths.Bf;
     double e;
-    if (s == 'I' || s == 'U' || s == 'T')
+    if (s == 'U' || s == 'T')
         e = b / 2;
     else if (s == 'L')
         e = (hw * tw * b / 2 + bf * tf * bf / 2) / (hw * tw + bf * tf);
@@ -281,13 +299,6 @@ TEffectiveProps EffectivePropsMinor(const TProfiel& section, const TEffectiveWid
         i += width * thickness * distance * distance + thickness * width * width * width / 12;
     };
     switch (s) {
-    case 'I':
-        plate(tw, hw, b / 2 - e);
-        plate(b / 2, tf, b / 4);
-        plate(b / 2, tf, -b / 4);
-        plate(bf / 2, tf, bf / 2);
-        plate(bf / 2, tf, -bf / 2);
-        break;
     case 'T':
         plate(tw, hw, b / 2 - e);
         plate(bf / 2, tf, bf / 2);
