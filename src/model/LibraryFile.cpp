@@ -1,6 +1,7 @@
 // The library file (.lbr) and the material file (.mtl), one format: sections,
 // materials, drawing colours and the buckling factors; and the two section
 // values that are derived rather than stored.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -202,6 +203,35 @@ void WriteLibrary(TTextWriter& w, const TLibrary& lib, const std::string& fileNa
 }
 } // namespace
 
+namespace {
+
+// First moment about the minor axis of half of a rectangular tube of one wall
+// thickness with rounded corners, mm3, so that a square tube keeps one plastic
+// modulus about both axes as the tables give it; 0 when the tube has no corner
+// radius or its values do not make such a tube. R is the outer radius; the inner
+// one is R - t for a cold-formed tube (fabric W, EN 10219) and R / 1.5 for a
+// hot-finished one (EN 10210: 1.5 t outside, t inside).
+double RoundedTubeHalfMoment(const TProfiel& p) {
+    constexpr double Pi = 3.14159265358979323846;
+    const double t = p.Tw, ro = p.R;
+    if (!(ro > 0) || p.Tf != t || !(t > 0))
+        return 0;
+    const double ri = p.Fabric.str() == "W" ? ro - t : ro / 1.5;
+    const double small = std::min(p.H, p.B);
+    if (!(ri >= 0) || ro > small / 2 || ri > small / 2 - t)
+        return 0;
+    // Half of a solid rounded rectangle, `depth` across the axis, less the two
+    // corner pieces outside its arcs.
+    auto solid = [Pi](double width, double depth, double r) {
+        const double h = depth / 2, c = h - r;
+        const double corner = r * (h * h - c * c) / 2 - (r * r * r / 3 + Pi * c * r * r / 4);
+        return width * h * h / 2 - 2 * corner;
+    };
+    return solid(p.H, p.B, ro) - solid(p.H - 2 * t, p.B - 2 * t, ri);
+}
+
+} // namespace
+
 void TProfiel::CalcDerived() {
     const std::string& shape = Shape.str();
     double sy = 0;
@@ -215,7 +245,9 @@ void TProfiel::CalcDerived() {
         sy = Ey * Tf * Ey / 2;
         WebDepth = H - Tf - R;
     } else if (shape == "R") {
-        sy = (B / 2 - Tw) * (B / 2 - Tw) * Tf + H * Tw * (B / 2 - Tw / 2);
+        sy = RoundedTubeHalfMoment(*this);
+        if (!(sy > 0))
+            sy = (B / 2 - Tw) * (B / 2 - Tw) * Tf + H * Tw * (B / 2 - Tw / 2);
         WebDepth = H - 3 * Tf;
     } else if (shape == "C") {
         sy = Sx * 1000;

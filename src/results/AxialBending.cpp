@@ -1,17 +1,13 @@
 // Axial force with bending, by section class: plastic reduction of the moment
 // resistances and the bi-axial check (classes 1 and 2), the elastic stress sum
 // (class 3) and the effective-section stress sum (class 4).
+#include <algorithm>
 #include <cmath>
 
 #include "model/Units.h"
 #include "results/MemberCheckSteps.h"
 
 namespace {
-
-// Nearest whole number, halves to even, for the exponents above 1.
-double RoundedExponent(double beta) {
-    return beta > 1 ? std::nearbyint(beta) : beta;
-}
 
 // |m| / mRd, 0 for a moment that is not there.
 double Used(double m, double mRd) {
@@ -39,14 +35,14 @@ void BiAxial(TCheckRun& run, double n) {
     if (run.Shape == 'C') {
         q = uz * uz + uy * uy;
     } else if (run.Shape == 'R') {
+        // The exponents of EN 1993-1-1 6.41 as they stand: rounding 1.66 up to 2
+        // would call members acceptable that the criterion fails. Near full axial
+        // use the exponent grows without bound: take its limit.
         const double denominator = 1 - 1.13 * n * n;
-        // Near full axial use the exponent grows without bound: take its limit.
-        double beta = denominator > 0 ? RoundedExponent(1.66 / denominator) : 6;
-        if (beta > 6)
-            beta = 6;
+        const double beta = denominator > 0 ? std::min(6.0, 1.66 / denominator) : 6.0;
         q = std::pow(uz, beta) + std::pow(uy, beta);
     } else {
-        const double beta = RoundedExponent(std::max(1.0, 5 * n));
+        const double beta = std::max(1.0, 5 * n);
         q = uz * uz + std::pow(uy, beta);
     }
     run.RatioLine(q, "  <  1  => bi-axial bending: ", !(q <= 1));

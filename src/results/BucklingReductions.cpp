@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "results/NTM.h"
+#include "results/SectionClass.h"
 
 namespace {
 
@@ -171,6 +172,12 @@ bool LateralTorsionalBuckling(const TStaaf& member, const TProfiel& section,
     // shapes of their own: never more than the shape the member has.
     if (shapeFactor > 0)
         out.C1 = std::min(out.C1, shapeFactor);
+    // A member with a free end (a cantilever) is no span between fork supports:
+    // the factors above would depend on which end is its root and can exceed its
+    // own critical moment. The uniform moment over its length stays below that of
+    // a cantilever fixed at its root under loads along it or at its tip.
+    if (member.BucklingFactor == FreeEndBucklingFactor)
+        out.C1 = 1;
 
     const double l = member.Length;
     const double e = material.E, g = material.G, iz = section.Iy;

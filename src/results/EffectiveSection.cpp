@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -13,6 +14,37 @@ char ShapeOf(const TProfiel& section) {
 
 double Rho(double value) {
     return std::clamp(value, 0.1, 1.0);
+}
+
+// Buckling factor of an internal element (EN 1993-1-5 Table 4.1).
+double InternalFactor(double psi) {
+    if (psi >= 0)
+        return 8.2 / (1.05 + psi);
+    if (psi >= -1)
+        return 7.81 - 6.29 * psi + 9.78 * psi * psi;
+    return 5.98 * (1 - psi) * (1 - psi);
+}
+
+// The plate slenderness up to which an internal element carries its whole
+// width (EN 1993-1-5 4.4 (2)); below it the reduction formula would fall again
+// and reach 0 for the stockiest plates. An outstand carries whole up to 0.748.
+double InternalLimit(double psi) {
+    return 0.5 + std::sqrt(std::max(0.0, 0.085 - 0.055 * psi));
+}
+
+// An internal element `width` wide with reduction rho under the stress ratio psi:
+// the compressed length that does not carry, and the carrying part next to the
+// compressed edge (EN 1993-1-5 Table 4.1).
+void InternalParts(double width, double rho, double psi, double& lost, double& be1) {
+    const double compressed = psi >= 0 ? width : width / (1 - psi);
+    const double beff = rho * compressed;
+    lost = compressed - beff;
+    if (psi >= 1)
+        be1 = beff / 2;
+    else if (psi >= 0)
+        be1 = 2 * beff / (5 - psi);
+    else
+        be1 = 0.4 * beff;
 }
 
 struct TRect {
@@ -33,6 +65,28 @@ void SectionSums(const std::vector<TRect>& rects, double& e, double& i) {
              r.Width * r.Height * r.Height * r.Height / 12;
 }
 
+// A section of gross area a [cm2] and second moment i [cm4] about its middle,
+// depth across the axis, less rectangular strips (Y measured across the axis from
+// the tension face, Width along it, Height across it; mm): extreme-fibre distance
+// and modulus.
+TEffectiveProps GrossLessStrips(double a, double i, double depth,
+                                std::initializer_list<TRect> strips) {
+    double area = a * 100, moment = area * depth / 2;
+    for (const TRect& r : strips) {
+        area -= r.Width * r.Height;
+        moment -= r.Width * r.Height * r.Y;
+    }
+    TEffectiveProps p;
+    const double e = area > 0 ? moment / area : depth / 2;
+    double inertia = i * 1e4 + a * 100 * (depth / 2 - e) * (depth / 2 - e);
+    for (const TRect& r : strips)
+        inertia -= r.Width * r.Height * (r.Y - e) * (r.Y - e) +
+                   r.Width * r.Height * r.Height * r.Height / 12;
+    p.Z = std::max(e, depth - e);
+    p.Weff = p.Z > 0 ? inertia / p.Z / 1000 : 0;
+    return p;
+}
+
 } // namespace
 
 TEffectiveWidths EffectiveWidths(const TProfiel& section, const TMateriaal& material, double psiW,
@@ -45,7 +99,9 @@ TEffectiveWidths EffectiveWidths(const TProfiel& section, const TMateriaal& mate
 
     if (s == 'L' || (s == 'U' && psiF < 0))
         psiF = -section.Ey / b;
-    const double kf = 0.57 - 0.21 * psiF + 0.07 * psiF * psiF;
+    // The walls of a rectangular tube are internal elements, the other flanges
+    // outstands.
+    const double kf = s == 'R' ? InternalFactor(psiF) : 0.57 - 0.21 * psiF + 0.07 * psiF * psiF;
     double c = 0;
     if (s == 'I' || s == 'T')
         c = (b - tw - 2 * r) / 2;
@@ -55,19 +111,23 @@ TEffectiveWidths EffectiveWidths(const TProfiel& section, const TMateriaal& mate
         c = b - 3 * tw;
     const double lpf = (c / tf) / (28.4 * eps * std::sqrt(kf));
     double rhoF = 1;
-    if (lpf > 0) {
-        if (s == 'R' || s == 'C')
+    if (s == 'R' || s == 'C') {
+        if (lpf > InternalLimit(psiF))
             rhoF = (lpf - 0.055 * (3 + psiF)) / (lpf * lpf);
-        else
-            rhoF = (lpf - 0.188) / (lpf * lpf);
+    } else if (lpf > 0.748) {
+        rhoF = (lpf - 0.188) / (lpf * lpf);
     }
     rhoF = Rho(rhoF);
     if (s == 'I' || s == 'T')
         w.Bf = 2 * c * rhoF + tw + 2 * r;
     else if (s == 'L' || s == 'U')
         w.Bf = 2 * c * rhoF + tw + r;
-    else if (s == 'R' || s == 'C')
+    else if (s == 'C')
         w.Bf = c * rhoF + 3 * tw;
+    if (s == 'R') {
+        InternalParts(c, rhoF, psiF, w.FlangeLost, w.FlangeBe1);
+        w.Bf = b - w.FlangeLost;
+    }
 
     if (psiW < 0) {
         // The neutral axis of the section with its effective compression flange.
@@ -86,15 +146,10 @@ TEffectiveWidths EffectiveWidths(const TProfiel& section, const TMateriaal& mate
     }
     w.PsiW = psiW;
 
-    double kw;
-    if (psiW >= 0)
-        kw = 8.2 / (1.05 + psiW);
-    else if (psiW >= -1)
-        kw = 7.81 - 6.29 * psiW + 9.78 * psiW * psiW;
-    else
-        kw = 5.98 * (1 - psiW) * (1 - psiW);
+    const double kw = InternalFactor(psiW);
     const double lpw = (d / tw) / (28.4 * eps * std::sqrt(kw));
-    const double rhoW = Rho(lpw > 0 ? (lpw - 0.055 * (3 + psiW)) / (lpw * lpw) : 1);
+    const double rhoW =
+        Rho(lpw > InternalLimit(psiW) ? (lpw - 0.055 * (3 + psiW)) / (lpw * lpw) : 1);
 
     double beff;
     if (psiW >= 1) {
@@ -110,6 +165,7 @@ TEffectiveWidths EffectiveWidths(const TProfiel& section, const TMateriaal& mate
         w.Be2 = 0.6 * beff;
     }
 
+    InternalParts(d, rhoW, psiW, w.WebLost, w.WebBe1);
     switch (s) {
     case 'I':
     case 'U':
@@ -128,7 +184,9 @@ TEffectiveWidths EffectiveWidths(const TProfiel& section, const TMateriaal& mate
         w.Hw = beff + 3 * tf;
         w.Be1 += 1.5 * tf;
         w.Be2 += 1.5 * tf;
-        w.Aeff = (2 * w.Bf * tf + 2 * w.Hw * tw) / 100;
+        // The gross section with its corners, less what the walls do not carry;
+        // the flat plates alone would count each corner as a square.
+        w.Aeff = section.Ax - (2 * w.FlangeLost * tf + 2 * w.WebLost * tw) / 100;
         break;
     case 'C':
         w.Hw = beff;
@@ -146,6 +204,25 @@ TEffectiveProps EffectivePropsMajor(const TProfiel& section, double psiW,
                                     const TEffectiveWidths& widths) {
     const char s = ShapeOf(section);
     TEffectiveProps p;
+    if (s == 'R') {
+        // Heights from the tension face: the strip of the compressed flange and
+        // one in each web, below the carrying part at the web's compressed edge.
+        const double h = section.H, tf = section.Tf, tw = section.Tw;
+        const double webHole = h - 1.5 * tf - widths.WebBe1 - widths.WebLost / 2;
+        return GrossLessStrips(section.Ax, section.Ix, h,
+                               {{widths.FlangeLost, tf, h - tf / 2},
+                                {tw, widths.WebLost, webHole},
+                                {tw, widths.WebLost, webHole}});
+    }
+    if (s == 'I') {
+        // Heights from the tension face: the tips of the compressed flange and
+        // the strip of the web below its carrying part at the compressed edge.
+        const double h = section.H, tf = section.Tf, tw = section.Tw;
+        const double webHole = h - tf - section.R - widths.WebBe1 - widths.WebLost / 2;
+        return GrossLessStrips(
+            section.Ax, section.Ix, h,
+            {{section.B - widths.Bf, tf, h - tf / 2}, {tw, widths.WebLost, webHole}});
+    }
     if (s == 'C') {
         p.Z = 0.75 * section.Ex;
         p.Weff = 0.66 * section.Wx;
@@ -170,9 +247,7 @@ TEffectiveProps EffectivePropsMajor(const TProfiel& section, double psiW,
         web.push_back({tw, ht, ht / 2});
         web.push_back({tw, be2, ht + be2 / 2});
     }
-    const int webs = s == 'R' ? 2 : 1;
-    for (int k = 0; k < webs; ++k)
-        rects.insert(rects.end(), web.begin(), web.end());
+    rects.insert(rects.end(), web.begin(), web.end());
     double e = 0, i = 0;
     SectionSums(rects, e, i);
     p.Z = std::max(e, h - e);
@@ -183,6 +258,25 @@ TEffectiveProps EffectivePropsMajor(const TProfiel& section, double psiW,
 TEffectiveProps EffectivePropsMinor(const TProfiel& section, const TEffectiveWidths& widths) {
     const char s = ShapeOf(section);
     TEffectiveProps p;
+    if (s == 'R') {
+        // Across the width from the tension side: the strip of the pressed web
+        // and one in each flange, inside the carrying part at its compressed edge.
+        const double b = section.B, tf = section.Tf, tw = section.Tw;
+        const double flangeHole = b - 1.5 * tw - widths.FlangeBe1 - widths.FlangeLost / 2;
+        return GrossLessStrips(section.Ax, section.Iy, b,
+                               {{widths.WebLost, tw, b - tw / 2},
+                                {tf, widths.FlangeLost, flangeHole},
+                                {tf, widths.FlangeLost, flangeHole}});
+    }
+    if (s == 'I') {
+        // Across the width from the tension side: the compressed tip of each
+        // flange (half of what the compressed flange does not carry) and the
+        // strip of the web, at the axis.
+        const double b = section.B, tf = section.Tf, tip = (b - widths.Bf) / 2;
+        return GrossLessStrips(
+            section.Ax, section.Iy, b,
+            {{tf, tip, b - tip / 2}, {tf, tip, b - tip / 2}, {widths.WebLost, section.Tw, b / 2}});
+    }
     if (s == 'C') {
         p.Z = 0.75 * section.Ey;
         p.Weff = 0.66 * section.Wy;
@@ -191,7 +285,7 @@ TEffectiveProps EffectivePropsMinor(const TProfiel& section, const TEffectiveWid
     const double b = section.B, tw = section.Tw, tf = section.Tf;
     const double hw = widths.Hw, bf = widths.Bf;
     double e;
-    if (s == 'I' || s == 'U' || s == 'T' || s == 'R')
+    if (s == 'U' || s == 'T')
         e = b / 2;
     else if (s == 'L')
         e = (hw * tw * b / 2 + bf * tf * bf / 2) / (hw * tw + bf * tf);
@@ -205,13 +299,6 @@ TEffectiveProps EffectivePropsMinor(const TProfiel& section, const TEffectiveWid
         i += width * thickness * distance * distance + thickness * width * width * width / 12;
     };
     switch (s) {
-    case 'I':
-        plate(tw, hw, b / 2 - e);
-        plate(b / 2, tf, b / 4);
-        plate(b / 2, tf, -b / 4);
-        plate(bf / 2, tf, bf / 2);
-        plate(bf / 2, tf, -bf / 2);
-        break;
     case 'T':
         plate(tw, hw, b / 2 - e);
         plate(bf / 2, tf, bf / 2);
@@ -225,12 +312,6 @@ TEffectiveProps EffectivePropsMinor(const TProfiel& section, const TEffectiveWid
     case 'L':
         plate(tw, hw, tw / 2);
         plate(bf, tf, bf / 2);
-        break;
-    case 'R':
-        plate(tw, hw, tw / 2);
-        plate(tw, hw, tw / 2);
-        plate(bf, tf, bf / 2);
-        plate(b, tf, b / 2);
         break;
     default:
         break;

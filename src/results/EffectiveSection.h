@@ -13,6 +13,11 @@ struct TEffectiveWidths {
     double Be2 = 0;  // web part at the neutral axis or the other edge
     double PsiW = 1; // web stress ratio the widths were found with (after the shift
                      // of the neutral axis of a web in bending)
+    // The length of the web's compressed flat that does not carry and the
+    // carrying part next to its compressed edge, where that length begins; the
+    // same for a flange of a rectangular tube.
+    double WebLost = 0, WebBe1 = 0;
+    double FlangeLost = 0, FlangeBe1 = 0;
 };
 
 struct TEffectiveProps {

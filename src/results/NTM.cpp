@@ -356,11 +356,20 @@ void BeginForces(const TStaaf &member, bool space, std::vector<Tntm> &points) {
     }
 }
 
-// Values at the positions of the loads, kept from member to member so that their
-// buffers are made once.
+// Where the shear of a member changes its sign between two evaluated places.
+struct TShearCrossing {
+    std::size_t Left; // into TLoadSamples::Sorted
+    int Shear;        // 0 Ty, 1 Tz
+};
+
+// Values at the positions of the loads and where the shears change sign, kept
+// from member to member so that their buffers are made once.
 struct TLoadSamples {
     std::vector<double> At;
     std::vector<Tntm> Values;
+    std::vector<const Tntm *> Sorted;
+    std::vector<TShearCrossing> Crossings;
+    std::vector<Tntm> Middles, Zeros;
 };
 
 // The points of the member at i L / n, followed, when `extra` is given, by the
@@ -604,6 +613,81 @@ void RaiseMaxRecord(TStaaf &member, const std::vector<Tntm> &samples, bool is3D)
     }
 }
 
+// True when a load spread along the member acts on it: only then can a shear
+// change its sign between two places without a jump.
+bool HasSpreadLoad(const TStructuur &structure, const TStaafbelast *const *first,
+                   const TStaafbelast *const *last) {
+    if (structure.OwnWeight)
+        return true;
+    for (const TStaafbelast *const *it = first; it != last; ++it) {
+        const int type = (*it)->LoadType;
+        if ((type == 3 || type == 4 || type == 5) && CaseFactor(structure, (*it)->LoadCase) != 0)
+            return true;
+    }
+    return false;
+}
+
+// The place in (x0, x1) where v goes through 0, for v of at most second degree
+// there with the values v0, vm and v1 at x0, the middle and x1.
+double ZeroBetween(double x0, double x1, double v0, double vm, double v1) {
+    const double h = (x1 - x0) / 2;
+    // v(t) = a t^2 + b t + vm with t = (x - middle) / h in [-1, 1]
+    const double a = (v0 + v1) / 2 - vm, b = (v1 - v0) / 2;
+    double t = -vm / b; // the line, when the curve bends too little to count
+    if (std::fabs(a) > 1e-12 * (std::fabs(v0) + std::fabs(vm) + std::fabs(v1))) {
+        const double root = std::sqrt(std::max(0.0, b * b - 4 * a * vm));
+        const double q = -0.5 * (b + std::copysign(root, b));
+        const double t1 = q / a, t2 = q != 0 ? vm / q : t1;
+        t = std::fabs(t1) <= 1 ? t1 : t2;
+    }
+    return x0 + h * (1 + std::clamp(t, -1.0, 1.0));
+}
+
+// Appends to extra.Values the forces where a shear changes its sign between two
+// of the places already evaluated (the points and extra.Values itself): there
+// the bending moment peaks, which under a load spread over part of the member
+// neither the points nor the load's ends need to hit. Between two such places
+// the shear is of at most second degree, the loads changing only at their ends.
+void AddShearZeros(const TStructuur &structure, const TStaaf &member,
+                   const TStaafbelast *const *first, const TStaafbelast *const *last,
+                   const std::vector<Tntm> &points, TLoadSamples &extra) {
+    if (!HasSpreadLoad(structure, first, last))
+        return;
+    std::vector<const Tntm *> &at = extra.Sorted;
+    at.clear();
+    for (const Tntm &pt : points)
+        at.push_back(&pt);
+    for (const Tntm &pt : extra.Values)
+        at.push_back(&pt);
+    std::sort(at.begin(), at.end(),
+              [](const Tntm *a, const Tntm *b) { return a->Distance < b->Distance; });
+    constexpr double Tntm::*Shears[] = {&Tntm::Ty, &Tntm::Tz};
+    const int shears = structure.Is3D ? 2 : 1;
+    extra.Crossings.clear();
+    extra.Middles.clear();
+    for (std::size_t i = 0; i + 1 < at.size(); ++i)
+        for (int k = 0; k < shears; ++k)
+            if (at[i]->Distance < at[i + 1]->Distance &&
+                (at[i]->*Shears[k]) * (at[i + 1]->*Shears[k]) < 0) {
+                extra.Crossings.push_back({i, k});
+                extra.Middles.emplace_back();
+                extra.Middles.back().Distance = (at[i]->Distance + at[i + 1]->Distance) / 2;
+            }
+    if (extra.Crossings.empty())
+        return;
+    ForcesAt(structure, member, first, last, extra.Middles);
+    extra.Zeros.assign(extra.Crossings.size(), Tntm());
+    for (std::size_t c = 0; c < extra.Crossings.size(); ++c) {
+        const Tntm &a = *at[extra.Crossings[c].Left], &b = *at[extra.Crossings[c].Left + 1];
+        const auto v = Shears[extra.Crossings[c].Shear];
+        extra.Zeros[c].Distance =
+            ZeroBetween(a.Distance, b.Distance, a.*v, extra.Middles[c].*v, b.*v);
+    }
+    ForcesAt(structure, member, first, last, extra.Zeros);
+    // The pointers into Values are not used beyond this point.
+    extra.Values.insert(extra.Values.end(), extra.Zeros.begin(), extra.Zeros.end());
+}
+
 } // namespace
 
 TNtmMaxRows Zoekmax(TStaaf &member, bool is3D) {
@@ -687,6 +771,7 @@ void BerekenAll(TStructuur &structure, const TLibrary &library, int divisions) {
                 samples.back().Distance = x;
             }
             ForcesAt(structure, m, first, last, samples);
+            AddShearZeros(structure, m, first, last, {}, extra);
             RaiseMaxRecord(m, samples, structure.Is3D);
         }
         return;
@@ -695,6 +780,8 @@ void BerekenAll(TStructuur &structure, const TLibrary &library, int divisions) {
         Evaluate(structure, library, m, divisions, loads.Begin(m.Number), loads.End(m.Number),
                  &extra);
         Zoekmax(m, structure.Is3D);
+        AddShearZeros(structure, m, loads.Begin(m.Number), loads.End(m.Number), m.Points.Items,
+                      extra);
         RaiseMaxRecord(m, samples, structure.Is3D);
     }
 }

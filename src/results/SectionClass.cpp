@@ -59,6 +59,12 @@ int OutstandClass(double ratio, double eps, int f) {
     return 4;
 }
 
+// The axial force (kN, compression negative) that presses the whole area a [cm2]
+// as the moment m [kNm] presses the fibres at modulus w [cm3].
+double EvenForce(double m, double a, double w) {
+    return 1000 * std::fabs(m) / w * a / 10;
+}
+
 } // namespace
 
 double EdgeStressRatio(double n, double m, double a, double w) {
@@ -72,6 +78,22 @@ double EdgeStressRatio(double n, double m, double a, double w) {
         psi = 1 / psi;
     return psi;
 }
+
+namespace {
+
+// One wall of a rectangular tube, `side` long and t thick, with the ratio of its
+// flat part: pressed along its length by nEven (kN, tension positive, the even
+// share of the moment about the other axis included) and bent in its plane by
+// m (kNm) about the axis of modulus w. The web rules with that wall's own
+// compressed fraction and stress ratio.
+int TubeWallClass(double ratio, double nEven, double m, double side, double t,
+                  const TProfiel& section, double fy, double eps, double w) {
+    const double alpha = std::min(1.0, 0.5 - 0.5 * 1000 * nEven / (2 * side * t * fy));
+    const double psi = EdgeStressRatio(nEven, m, section.Ax, w);
+    return WebClass(ratio, nEven, std::fabs(m) > 0.0001, alpha, psi, eps);
+}
+
+} // namespace
 
 void ClassifySection(TStaaf& member, const TProfiel& section, const TMateriaal& material,
                      TLibrary& library) {
@@ -113,9 +135,6 @@ void ClassifySection(TStaaf& member, const TProfiel& section, const TMateriaal& 
     case 'I':
         alpha = (section.H / 2 - 1000 * n / (2 * tw * fy) - (tf + section.R)) / d;
         break;
-    case 'R':
-        alpha = 0.5 - 0.5 * 1000 * n / (2 * section.H * tw * fy);
-        break;
     case 'F':
         alpha = 0.5 - 0.5 * 1000 * n / (section.H * tw * fy);
         break;
@@ -135,15 +154,21 @@ void ClassifySection(TStaaf& member, const TProfiel& section, const TMateriaal& 
 
     int cls = 1;
     int w = 0, fl = 0;
-    if (s == 'I' || s == 'U' || s == 'T' || s == 'R') {
+    if (s == 'I' || s == 'U' || s == 'T') {
         w = WebClass(webRatio, n, std::fabs(mz) > 0.0001, alpha, psiWeb, eps);
         cls = w;
     }
     if (s == 'R') {
-        if (mz == 0 && n >= 0)
-            fl = 0;
-        else
-            fl = WebClass(webRatio, n, mz != 0, alpha, psiWeb, eps);
+        // Every wall of a tube is an internal part: the webs bend with Mz and
+        // the minor moment presses one of them evenly; the flanges (c = B - 3 t,
+        // as Table 5.2 allows without the corner radius) bend with My and the
+        // major moment presses one of them evenly.
+        const double flangeRatio = (section.B - 3 * tw) / tf;
+        w = TubeWallClass(webRatio, n - EvenForce(my, section.Ax, section.Wy), mz, section.H, tw,
+                          section, fy, eps, section.Wx);
+        fl = TubeWallClass(flangeRatio, n - EvenForce(mz, section.Ax, section.Wx), my, section.B,
+                           tf, section, fy, eps, section.Wy);
+        cls = w;
     }
     const bool loaded = n != 0 || mz != 0 || my != 0;
     const double ct = ((section.B - tw) / 2 - section.R) / tf;
@@ -218,7 +243,7 @@ void SetBucklingFactor(TStaaf& member, bool isFrame, Shared shared, Support supp
         const bool isShared = shared(ends[k]);
         const TSteun* supportAt = support(ends[k]);
         if (!isShared && !supportAt) {
-            member.BucklingFactor = 2.0;
+            member.BucklingFactor = FreeEndBucklingFactor;
             return;
         }
         if (!isShared)

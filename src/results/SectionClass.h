@@ -16,6 +16,9 @@ void ClassifySection(TStaaf& member, const TProfiel& section, const TMateriaal& 
 // structure has no valid results.
 void ClassifyAllMembers(TStructuur& structure, TLibrary& library);
 
+// The buckling length factor of a frame member with a free end.
+constexpr double FreeEndBucklingFactor = 2.0;
+
 // Sets member.BucklingFactor: 0.5, sqrt(2)/2, 1 or 2.
 void BucklingLengthFactor(TStaaf& member, const TStructuur& structure);
 

@@ -330,6 +330,53 @@ TEST(Section, DerivedValuesByShape) {
     }
 }
 
+// The minor-axis first moment of a tube of one wall thickness takes its corner
+// radii as the major one does: the hot-finished tubes of EN 10210 (outer radius
+// 1.5 t, inner radius t) and the cold-formed ones of EN 10219 (fabric W, inner
+// radius R - t). Each half section is the outer rounded rectangle less the inner
+// one; a rounded rectangle w wide, h deep with radius r, c = h/2 - r, has the
+// half first moment w h^2 / 8 - 2 (r ((h/2)^2 - c^2) / 2 - r^3 / 3 - pi c r^2 / 4).
+// SHS 200x10: 990666.2 - 725233.0 = 265433.2 mm3, the Sx of the default library.
+// RHS 200x100x5 about its minor axis: 248833.2 - 191904.1 = 56929.1 mm3.
+// SHS 200x10 cold-formed with R = 25 (inner 15): 974672.8 - 720632.2 = 254040.6 mm3.
+// Without a radius the sharp-cornered value stays: SHS 200x10, 271 cm3.
+TEST(Section, TubeMinorFirstMomentTakesTheCornerRadii) {
+    const struct {
+        double h, b, t, r;
+        const char* fabric;
+        double sy;
+    } cases[] = {
+        {200, 200, 10, 15, "R", 265.4332},
+        {200, 100, 5, 7.5, "R", 56.9291},
+        {200, 200, 10, 25, "W", 254.0406},
+        {200, 200, 10, 0, "R", 271},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.r);
+        TProfiel p;
+        p.Shape = "R";
+        p.Fabric = c.fabric;
+        p.H = c.h;
+        p.B = c.b;
+        p.Tw = p.Tf = c.t;
+        p.R = c.r;
+        p.CalcDerived();
+        EXPECT_TRUE(Near(c.sy, p.Sy, 2e-6));
+        EXPECT_TRUE(Near(c.h - 3 * c.t, p.WebDepth));
+    }
+    // The default library's square tubes: one plastic modulus about both axes.
+    TLibrary lib;
+    ASSERT_TRUE(lib.LoadFromFile(std::string(KAVELORN_SOURCE_DIR) + "/data/Kavelorn.lbr"));
+    int tubes = 0;
+    for (const TProfiel& s : lib.Sections) {
+        if (s.Shape.str() != "R" || s.H != s.B)
+            continue;
+        ++tubes;
+        EXPECT_TRUE(Near(s.Sx, s.Sy, 1e-6)) << s.Name.str();
+    }
+    EXPECT_GT(tubes, 10);
+}
+
 TEST(Section, ZeroValueCheck) {
     TRecordingMessages messages;
     TProfiel p = GoldenLibrary().Sections[0];

@@ -53,29 +53,38 @@ TEST(AxialWithBending, BiAxialInTensionWithExponentOne) {
 
 // Class 2 IPE 300 in tension, n = 0.3 (N = 379.29): the criterion 316.075 asks for
 // the reduction, a = 0.40335, MN,z = 0.7 * 147.58 / (1 - a/2) = 129.403,
-// MN,y = (1 - ((0.3 - a) / (1 - a))^2) * 29.1134 = 28.2399; beta = 1.5 rounds to 2:
-// Q = (50 / 129.403)^2 + (10 / 28.2399)^2 = 0.14930 + 0.12540.
-TEST(AxialWithBending, ExponentRoundedHalfToEven) {
-    TStaaf m = Member(0.5);
-    m.SectionClass = 2;
-    m.MaxRecord.N = 0.3 * 1264.3;
-    m.MaxRecord.Mz = 50;
-    m.MaxRecord.My = 10;
-    bool ok = false;
-    const TReportLines lines = Check(m, Ipe300(), ok);
-    EXPECT_TRUE(ok);
-    EXPECT_TRUE(Near(129.403, m.ResistanceRecord.Mz, 1e-5));
-    EXPECT_TRUE(Near(28.2399, m.ResistanceRecord.My, 1e-5));
-    EXPECT_TRUE(Near(0.27470, Value(LineWith(lines, "bi-axial")), 0, 0.0011));
-    EXPECT_EQ("    50.000  <   129.403 [kNm]  => design moment should be less then reduced moment "
-              "capacity: acceptable",
-              LineWith(lines, "    50.000  <   129.403"));
+// MN,y = (1 - ((0.3 - a) / (1 - a))^2) * 29.1134 = 28.2399. EN 1993-1-1 6.41 with
+// alpha = 2 and beta = 5n = 1.5 as it stands (rounding it up to 2 would be unsafe):
+// My = 10: Q = (50 / 129.403)^2 + (10 / 28.2399)^1.5 = 0.14930 + 0.21072 = 0.36002;
+// My = 24: Q = 0.14930 + 0.84987^1.5 = 0.14930 + 0.78348 = 0.93278, acceptable;
+// My = 26: Q = 0.14930 + 0.92069^1.5 = 0.14930 + 0.88342 = 1.03272, not acceptable
+// (with beta 2 it would pass at 0.99697).
+TEST(AxialWithBending, ISectionExponentIsFiveN) {
+    struct Case {
+        double my, q;
+        bool ok;
+    };
+    for (const Case k :
+         {Case{10, 0.36002, true}, Case{24, 0.93278, true}, Case{26, 1.03272, false}}) {
+        SCOPED_TRACE(k.my);
+        TStaaf m = Member(0.5);
+        m.SectionClass = 2;
+        m.MaxRecord.N = 0.3 * 1264.3;
+        m.MaxRecord.Mz = 50;
+        m.MaxRecord.My = k.my;
+        bool ok = !k.ok;
+        const TReportLines lines = Check(m, Ipe300(), ok);
+        EXPECT_EQ(k.ok, ok);
+        EXPECT_TRUE(Near(129.403, m.ResistanceRecord.Mz, 1e-5));
+        EXPECT_TRUE(Near(28.2399, m.ResistanceRecord.My, 1e-5));
+        EXPECT_TRUE(Near(k.q, Value(LineWith(lines, "bi-axial")), 0, 0.0011));
+    }
 }
 
-// A square tube, class 1, n = 0.5 in tension: beta = 1.66 / (1 - 1.13 * 0.25) = 2.31 -> 2.
+// A square tube, class 1, n = 0.5 in tension: beta = 1.66 / (1 - 1.13 * 0.25) = 2.31359.
 // a = (60 - 32) / 60 = 0.46667, MzRd = 0.5 * 103.4 / (1 - a/2) = 67.435 and
 // MyRd = 0.5 * 104.017 / (1 - a/2) = 67.837 (2 Sy fy / 1000 = 104.017 with Sy = 221.312):
-// Q = (30 / 67.435)^2 + (20 / 67.674)^2.
+// Q = (30 / 67.435)^2.31359 + (20 / 67.674)^2.31359.
 TEST(AxialWithBending, SquareTubeExponent) {
     TProfiel s = Ipe300("SHS200");
     s.Shape = "R";
@@ -100,8 +109,44 @@ TEST(AxialWithBending, SquareTubeExponent) {
     const double mz = 0.5 * 103.4 / (1 - 0.46667 / 2), my = 0.5 * 104.01664 / (1 - 0.46667 / 2);
     EXPECT_TRUE(Near(mz, m.ResistanceRecord.Mz, 1e-5));
     EXPECT_TRUE(Near(my, m.ResistanceRecord.My, 1e-5));
-    const double q = std::pow(30 / mz, 2) + std::pow(20 / my, 2);
+    const double beta = 1.66 / (1 - 1.13 * 0.25);
+    const double q = std::pow(30 / mz, beta) + std::pow(20 / my, beta);
     EXPECT_TRUE(Near(q, Value(LineWith(lines, "bi-axial")), 0, 0.0006));
+}
+
+// SHS 200x10 with sharp corners (Wpl = 2 Sy = 2 Sx = 542 cm3, Mpl = 127.37 kNm),
+// class 1, no axial force: EN 1993-1-1 6.41 with alpha = beta = 1.66. At 0.69 Mpl
+// about both axes Q = 2 * 0.69^1.66 = 1.0803, not acceptable (the rounded exponent 2
+// gave 0.952); at 0.65 Mpl Q = 2 * 0.65^1.66 = 0.9783, acceptable. The flip lies at
+// 0.5^(1 / 1.66) = 0.6587 Mpl.
+TEST(AxialWithBending, TubeExponentUnrounded) {
+    TProfiel s = Ipe300("SHS200x10");
+    s.Shape = "R";
+    s.Ax = 76;
+    s.Ix = s.Iy = 4585.333;
+    s.It = 6859;
+    s.Wx = s.Wy = 458.533;
+    s.Sx = 271;
+    s.H = s.B = 200;
+    s.Tw = s.Tf = 10;
+    s.R = 0;
+    s.Ex = s.Ey = 100;
+    s.Et = 10;
+    Derive(s);
+    ASSERT_TRUE(Near(271, s.Sy, 1e-12));
+    struct Case {
+        double used, q;
+        bool ok;
+    };
+    for (const Case k : {Case{0.69, 1.0803, false}, Case{0.65, 0.9783, true}}) {
+        SCOPED_TRACE(k.used);
+        TStaaf m = Member(0.5);
+        m.MaxRecord.Mz = m.MaxRecord.My = k.used * 542 * 0.235;
+        bool ok = !k.ok;
+        const TReportLines lines = Check(m, s, ok);
+        EXPECT_EQ(k.ok, ok);
+        EXPECT_TRUE(Near(k.q, Value(LineWith(lines, "bi-axial")), 0, 0.0006));
+    }
 }
 
 // Class 3: sigma = 1000 * 50 / 557 + 10 * 100 / 53.8 = 89.767 + 18.587 = 108.354 N/mm2,

@@ -15,14 +15,16 @@
 
 namespace {
 
-// One member of IPE 200 in S235 between two pinned supports.
+// One member of IPE 200 (or another section) in S235 between two pinned supports.
 struct TSpan : TModel {
-    explicit TSpan(bool isFrame, double x2, double y2) : TModel(false, isFrame) {
+    explicit TSpan(bool isFrame, double x2, double y2,
+                   const TProfiel& section = checktest::Ipe200())
+        : TModel(false, isFrame) {
         lib.DesignMethod = 2;
-        lib.Sections.Add(checktest::Ipe200());
+        lib.Sections.Add(section);
         lib.Materials.Add(checktest::Steel());
         const int a = Joint(0, 0), b = Joint(x2, y2);
-        Member(a, b, "IPE 200", "S235");
+        Member(a, b, section.Name.str().c_str(), "S235");
         Support(a, "RR");
         Support(b, "RR");
     }
@@ -110,6 +112,38 @@ TEST(CheckAlongMembers, PeaksAtTheLoadsBetweenThePoints) {
         ASSERT_EQ(21, t.M().Points.Count());
         EXPECT_TRUE(Near(0.2, t.M().Points[1].Distance, 1e-12));
     }
+}
+
+// Under a load spread over part of a span the largest moment lies where the shear
+// changes sign, between the points and the ends of the load. A 6 m pinned span
+// of SHS 200x10 (Mpl = 2 * 265.433 * 0.235 = 124.754 kNm, class 1, no lateral
+// buckling) under q over 1.0 to 1.5 m: R1 = 0.5 q (6 - 1.25) / 6 = 0.39583 q, the
+// shear is 0 at x = 1.39583 and M = 0.39583 q * 1.39583 - q 0.39583^2 / 2 =
+// 0.47418 q; the points and the load's ends reach 0.46875 q at 1.5 m. Mpl is
+// reached at q = 263.09 kN/m: q = 260 is acceptable (0.988), 265 is not (1.007;
+// at 1.5 m it read 0.996).
+TEST(CheckAlongMembers, PeakWhereTheShearChangesSignUnderAPartialLoad) {
+    for (const double q : {260.0, 265.0}) {
+        SCOPED_TRACE(q);
+        TSpan t(true, 6, 0, checktest::Shs200x10());
+        t.MemberLoad(1, 5, 'L', 1.0, 0.5, 0, -q, 0, 0, -q);
+        EXPECT_EQ(q < 263.09, t.Checked());
+        EXPECT_TRUE(Near(0.47418 * q, std::fabs(t.M().MaxRecord.Mz), 2e-5));
+    }
+}
+
+// A load rising from 0 at 1 m to q at 2 m on the same span: R1 = (q / 2) (6 -
+// 5/3) / 6 = 0.361111 q, the shear is 0 where q d^2 / 2 = R1 (d = 0.849837 m past
+// the load's start) and M = R1 (1 + d) - q d^3 / 6 = 0.565701 q; the points reach
+// 0.564667 q at 1.8 m.
+TEST(CheckAlongMembers, PeakOfARisingLoadBetweenThePoints) {
+    const double q = 10, r1 = q / 2 * (6 - 5.0 / 3) / 6, d = std::sqrt(2 * r1 / q);
+    const double peak = r1 * (1 + d) - q * d * d * d / 6;
+    EXPECT_TRUE(Near(0.565701 * q, peak, 1e-6));
+    TSpan t(true, 6, 0);
+    t.MemberLoad(1, 5, 'L', 1.0, 1.0, 0, 0, 0, 0, -q);
+    t.Checked();
+    EXPECT_TRUE(Near(peak, std::fabs(t.M().MaxRecord.Mz), 1e-9));
 }
 
 } // namespace

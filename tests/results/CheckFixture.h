@@ -3,38 +3,12 @@
 // them.
 #pragma once
 
-#include <string>
-
 #include "model/Kern.h"
 
 namespace checktest {
 
 inline void Derive(TProfiel& s) {
-    const std::string shape = s.Shape.str();
-    double sy;
-    if (shape == "I") {
-        sy = s.Tw * s.Tw * (s.H - 2 * s.Tf) / 8 + s.B * s.B * 2 * s.Tf / 8;
-        s.WebDepth = s.H - 2 * s.Tf - 2 * s.R;
-    } else if (shape == "U") {
-        sy = s.Ey * s.Tf * 2 * s.Ey / 2;
-        s.WebDepth = s.H - 2 * s.Tf - 2 * s.R;
-    } else if (shape == "L") {
-        sy = s.Ey * s.Tf * s.Ey / 2;
-        s.WebDepth = s.H - s.Tf - s.R;
-    } else if (shape == "R") {
-        sy = (s.B / 2 - s.Tw) * (s.B / 2 - s.Tw) * s.Tf + s.H * s.Tw * (s.B / 2 - s.Tw / 2);
-        s.WebDepth = s.H - 3 * s.Tf;
-    } else if (shape == "C") {
-        sy = s.Sx * 1000;
-        s.WebDepth = s.H - 2 * s.Tf;
-    } else if (shape == "T") {
-        sy = s.Tw * s.Tw * (s.H - 2 * s.Tf) / 8 + s.B * s.B * s.Tf / 8;
-        s.WebDepth = s.H - s.Tf - s.R;
-    } else {
-        sy = s.B * s.B * s.H / 8;
-        s.WebDepth = s.H;
-    }
-    s.Sy = sy / 1000;
+    s.CalcDerived();
 }
 
 // IPE 300 as the tables give it.
@@ -105,6 +79,58 @@ inline TProfiel Shs200x10() {
     s.H = s.B = 200;
     s.Tw = s.Tf = 10;
     s.R = 15;
+    s.Shape = "R";
+    s.Fabric = "R";
+    Derive(s);
+    return s;
+}
+
+// A hot-finished square or rectangular tube h x b x t (EN 10210: outer corner
+// radius 1.5 t, inner t) from the closed forms of a rounded rectangle w wide, h
+// deep with corner radius r, c = h/2 - r:
+//   A = w h - (4 - pi) r^2,
+//   I = w h^3 / 12 - 4 (r ((h/2)^3 - c^3) / 3 - pi r^4 / 16 - 2 c r^3 / 3 - pi c^2 r^2 / 4),
+//   half first moment w h^2 / 8 - 2 (r ((h/2)^2 - c^2) / 2 - r^3 / 3 - pi c r^2 / 4),
+// outer less inner; torsion of the thin-walled closed section.
+inline TProfiel HotFinishedTube(const char* name, double h, double b, double t) {
+    const double pi = 3.14159265358979323846, ro = 1.5 * t, ri = t;
+    struct Solid {
+        double a, ix, iy, sx;
+    };
+    auto inertia = [pi](double w, double d, double r) {
+        const double c = d / 2 - r;
+        return w * d * d * d / 12 -
+               4 * (r * (d * d * d / 8 - c * c * c) / 3 - pi * r * r * r * r / 16 -
+                    2 * c * r * r * r / 3 - pi * c * c * r * r / 4);
+    };
+    auto solid = [&](double w, double d, double r) {
+        const double c = d / 2 - r;
+        const double corner = r * (d * d / 4 - c * c) / 2 - r * r * r / 3 - pi * c * r * r / 4;
+        return Solid{w * d - (4 - pi) * r * r, inertia(w, d, r), inertia(d, w, r),
+                     w * d * d / 8 - 2 * corner};
+    };
+    const Solid o = solid(b, h, ro), i = solid(b - 2 * t, h - 2 * t, ri);
+    TProfiel s;
+    s.Name = name;
+    s.Ax = (o.a - i.a) / 100;
+    s.Ix = (o.ix - i.ix) / 1e4;
+    s.Iy = (o.iy - i.iy) / 1e4;
+    s.Sx = (o.sx - i.sx) / 1000;
+    s.Ex = h / 2;
+    s.Ey = b / 2;
+    s.Wx = s.Ix / s.Ex * 10;
+    s.Wy = s.Iy / s.Ey * 10;
+    const double rc = (ro + ri) / 2;
+    const double perimeter = 2 * ((b - t) + (h - t)) - 2 * rc * (4 - pi);
+    const double enclosed = (b - t) * (h - t) - rc * rc * (4 - pi);
+    const double k = 2 * enclosed * t / perimeter;
+    s.It = (t * t * t * perimeter / 3 + 2 * k * enclosed) / 1e4;
+    s.Et = t + k / t;
+    s.M = s.Ax * 0.785;
+    s.H = h;
+    s.B = b;
+    s.Tw = s.Tf = t;
+    s.R = ro;
     s.Shape = "R";
     s.Fabric = "R";
     Derive(s);

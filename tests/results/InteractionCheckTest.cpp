@@ -75,8 +75,8 @@ struct TBeamColumn {
 //   chi = 0.85273, Nb = 1501.47; N = 0.5 Nb = 750.73, n/Ncr = 0.20255,
 //   mu = 0.96394, Cyy = 1.03292 -> kyy = 1.17738, Mpl,y = 124.754:
 //   S1 = 0.5 + kyy M / Mpl,y = 1 at M = 52.979 kNm (q = 16.953 kN/m);
-//   minor axis: wz = 542 / 447.09, Czz = 1.04013 -> kzz = 1.16909, Mpl,z = 127.37:
-//   S2 = 0.5 + kzz M / Mpl,z = 1 at M = 54.474 kNm.
+//   minor axis: the square tube has the same plastic modulus about both axes,
+//   so wz = wy, Czz = Cyy, kzz = kyy and Mpl,z = Mpl,y: S2 = 1 at M = 52.979 kNm.
 // CHS 168.3x5: Ncr = 709.494, lambda = 0.92175, chi = 0.71947, Nb = 433.698;
 //   N = 0.7 Nb = 303.588, kyy = 1.51490, Mpl = 31.3434: S1 = 1 at M = 6.2070.
 TEST(BucklingWithBending, HollowSectionsAreCheckedThoughTheyDoNotBuckleLaterally) {
@@ -91,8 +91,8 @@ TEST(BucklingWithBending, HollowSectionsAreCheckedThoughTheyDoNotBuckleLaterally
     const Case cases[] = {
         {"SHS major below", Shs200x10, -750.73, 52.5, true, 0.99547, true},
         {"SHS major above", Shs200x10, -750.73, 53.5, true, 1.00491, false},
-        {"SHS minor below", Shs200x10, -750.73, 54.0, false, 0.99564, true},
-        {"SHS minor above", Shs200x10, -750.73, 55.0, false, 1.00482, false},
+        {"SHS minor below", Shs200x10, -750.73, 52.5, false, 0.99547, true},
+        {"SHS minor above", Shs200x10, -750.73, 53.5, false, 1.00491, false},
         {"CHS below", Chs168x5, -303.59, 6.15, true, 0.99725, true},
         {"CHS above", Chs168x5, -303.59, 6.27, true, 1.00305, false},
     };

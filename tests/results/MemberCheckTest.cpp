@@ -506,6 +506,139 @@ TEST(MemberCheck, MomentFactorFollowsTheLoadsThatActAndTheActualShape) {
     }
 }
 
+// SHS 200x4.5 in S235 (A = 34.973 cm2, Wel = 222.038 cm3, Wpl = 255.823 cm3), 1 m
+// long, bent about its major axis: the compressed flange has c/t = (200 - 13.5) /
+// 4.5 = 41.44, above 38 and not above 42 (EN 1993-1-1 Table 5.2, internal part in
+// compression): class 3, Mc,Rd = Wel fy = 52.179 kNm (6.2.5). At 1.06 Mel the
+// utilisation is 1.06, not acceptable (with Wpl it read 0.92); at 0.98 Mel it is
+// 0.98, acceptable.
+TEST(MemberCheck, TubeWithAClassThreeFlangeTakesItsElasticModulus) {
+    const TProfiel s = HotFinishedTube("SHS 200x4.5", 200, 200, 4.5);
+    ASSERT_TRUE(Near(222.038, s.Wx, 1e-5));
+    for (const double used : {1.06, 0.98}) {
+        SCOPED_TRACE(used);
+        TCheckSetup c;
+        c.section = s;
+        c.member.Length = 1;
+        c.member.MaxRecord.Mz = used * 222.038 * 0.235;
+        TLibrary library;
+        library.DesignMethod = 2;
+        ClassifySection(c.member, s, c.material, library);
+        EXPECT_EQ(3, c.member.SectionClass);
+        EXPECT_EQ(used < 1, c.Run().Ok);
+        bool found = false;
+        for (const std::string& line : c.lines)
+            if (line.find("Bending moment resistance major axis") != std::string::npos) {
+                found = true;
+                EXPECT_NE(line.find("elastic section modulus"), std::string::npos) << line;
+                EXPECT_TRUE(Near(52.179, std::stod(line.substr(13, 10)), 0, 0.0015)) << line;
+            }
+        EXPECT_TRUE(found);
+    }
+}
+
+// SHS 200x5 in S355 as a pinned column of 4 m under N alone: class 4 (c/t = 37 >
+// 42 eps = 34.17), Aeff = 35.247 cm2 (walls as internal elements, EN 1993-1-5
+// 4.4), Ncr = pi^2 E I / L^2 = 3167.65 kN with I = 2445.48 cm4, lambda =
+// sqrt(Aeff fy / Ncr) = 0.62850, curve a: chi = 0.87886, Nb = chi Aeff fy =
+// 1099.68 kN (EN 1993-1-1 6.3.1). N = 900: 0.818; 1080: 0.982, acceptable; 1120:
+// 1.018, not acceptable.
+TEST(MemberCheck, ClassFourTubeColumnWithInternalWalls) {
+    const TProfiel s = HotFinishedTube("SHS 200x5", 200, 200, 5);
+    for (const double n : {900.0, 1080.0, 1120.0}) {
+        SCOPED_TRACE(n);
+        TCheckSetup c;
+        c.section = s;
+        c.material = Steel(355);
+        c.member.Length = 4;
+        c.member.MaxRecord.N = -n;
+        TLibrary library;
+        library.DesignMethod = 2;
+        ClassifySection(c.member, s, c.material, library);
+        EXPECT_EQ(4, c.member.SectionClass);
+        EXPECT_EQ(n < 1099.68, c.Run().Ok);
+        EXPECT_TRUE(Near(1099.68, c.member.ResistanceRecord.N, 0, 0.01));
+    }
+}
+
+// SHS 200x4.5 in S355 bent about its major axis, 1 m: class 4 (c/t = 41.44 >
+// 34.17), Weff = 201.056 cm3, Mc,Rd = Weff fy = 71.375 kNm (EN 1993-1-1 6.2.5).
+// The stress sum of the class-4 step with its factor 1.1 decides: 1.1 M / Weff
+// = fy at M = 64.886 kNm; 0.98 of it is acceptable, 1.02 is not.
+TEST(MemberCheck, ClassFourTubeInBending) {
+    const TProfiel s = HotFinishedTube("SHS 200x4.5", 200, 200, 4.5);
+    for (const double used : {0.98, 1.02}) {
+        SCOPED_TRACE(used);
+        TCheckSetup c;
+        c.section = s;
+        c.material = Steel(355);
+        c.member.Length = 1;
+        c.member.MaxRecord.Mz = used * 64.886;
+        TLibrary library;
+        library.DesignMethod = 2;
+        ClassifySection(c.member, s, c.material, library);
+        EXPECT_EQ(4, c.member.SectionClass);
+        EXPECT_EQ(used < 1, c.Run().Ok);
+        EXPECT_TRUE(Near(71.375, c.member.ResistanceRecord.Mz, 0, 0.001));
+    }
+}
+
+// An IPE 300 cantilever of 6 m in S235, fixed at its root, free at its tip, with
+// a load P at the tip through the shear centre (EN 1993-1-1 6.3.2.2). Either way
+// round the member lies it has one lateral-torsional buckling resistance: with
+// the factor of the member itself C1 = 1.0 over its length, Mcr = 90.485 kNm
+// (below the 152.2 kNm of an eigen solution of the cantilever), lambda_LT =
+// sqrt(147.58 / 90.485) = 1.27710, curve a (H/B = 2): chi_LT = 0.48337,
+// Mb = 71.336 kNm. At the root M = P L: 70 kNm is acceptable (0.981), 73 kNm is
+// not (1.023). The end moments alone made C1 = 1.88 (Mb = 105.22) when the root
+// was the member's end joint.
+TEST(MemberCheck, CantileverBucklesLaterallyAlikeEitherWayRound) {
+    struct Case {
+        const char* what;
+        bool rootAtBegin;
+        double m;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"root at the begin joint, below", true, 70, true},
+        {"root at the begin joint, above", true, 73, false},
+        {"root at the end joint, below", false, 70, true},
+        {"root at the end joint, above", false, 73, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TCheckSetup c;
+        c.structure.IsFrame = true;
+        c.member.Length = 6;
+        c.structure.Members.Add(c.member);
+        TSteun root;
+        root.Joint = k.rootAtBegin ? 1 : 2;
+        root.Codes = {'R', 'R', 'R', 'R', 'R', 'R'};
+        c.structure.Supports.Add(root);
+        BucklingLengthFactor(c.member, c.structure);
+        ASSERT_EQ(2.0, c.member.BucklingFactor);
+        const double p = k.m / 6;
+        // The tip load P downwards: the root carries P and the moment P L.
+        if (k.rootAtBegin) {
+            c.member.EndForces[1] = p;
+            c.member.EndForces[5] = k.m;
+        } else {
+            c.member.EndForces[7] = p;
+            c.member.EndForces[11] = -k.m;
+        }
+        c.member.MaxRecord.Mz = k.rootAtBegin ? k.m : -k.m;
+        c.member.MaxRecord.Ty = -p;
+        EXPECT_EQ(k.ok, c.Run().Ok);
+        bool found = false;
+        for (const std::string& line : c.lines)
+            if (line.find("Laterial torsional buckling") != std::string::npos) {
+                found = true;
+                EXPECT_TRUE(Near(71.336, std::stod(line.substr(13, 10)), 0, 0.0015)) << line;
+            }
+        EXPECT_TRUE(found);
+    }
+}
+
 } // namespace
 
 namespace {

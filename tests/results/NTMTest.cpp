@@ -544,6 +544,24 @@ TEST_F(NtmTest, SpaceCantileverBendsAboutBothAxes) {
     }
 }
 
+// The maxima of a space member take the moments where each shear changes sign:
+// a patch of 100 kN/m across both member axes over 1.0 to 1.5 m of a 6 m simple
+// span. Each begin shear is 0.5 * 100 * (6 - 1.25) / 6 = 39.583 kN, each shear is
+// 0 at 1 + 39.583 / 100 m and the moments peak at 39.583 * 1.39583 - 100 *
+// 0.39583^2 / 2 = 47.418 kNm; the points and the ends of the load reach 46.875.
+TEST_F(NtmTest, MaximaWhereTheShearsChangeSign) {
+    const double q = 100, r1 = 0.5 * q * (6 - 1.25) / 6, x0 = 1 + r1 / q;
+    const double peak = r1 * x0 - q * (x0 - 1) * (x0 - 1) / 2;
+    TBeam beam(6, true);
+    beam.Load(5, 1.0, 0.5, {0, -q, -q}, {0, -q, -q});
+    beam.M().EndForces[1] = r1;
+    beam.M().EndForces[2] = r1;
+    BerekenAll(beam.s, beam.lib);
+    EXPECT_TRUE(Near(-peak, beam.M().MaxRecord.Mz, 1e-9));
+    EXPECT_TRUE(Near(peak, beam.M().MaxRecord.My, 1e-9));
+    EXPECT_EQ(21, beam.M().Points.Count()); // the windows' points stay as they were
+}
+
 TEST_F(NtmTest, SpaceCouplesAndTorsion) {
     // Moments at a = 2 on a cantilever of 5 m: about x a torque, about y and z
     // bending with the curvature of a constant moment beyond the held end.

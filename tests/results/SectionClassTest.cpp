@@ -111,7 +111,8 @@ TEST(SectionClass, WidthToThicknessLimits) {
         {"square tube", Plate("R", 200, 200, 5, 5, 0), 235, -100, 0, 0, 2},
         // 188 / 4 = 47 > 42
         {"slender square tube", Plate("R", 200, 200, 4, 4, 0), 235, -100, 0, 0, 4},
-        {"slender square tube bent", Plate("R", 200, 200, 4, 4, 0), 235, 0, 20, 0, 1},
+        // the compressed flange, an internal part: 47 > 42 as well
+        {"slender square tube bent", Plate("R", 200, 200, 4, 4, 0), 235, 0, 20, 0, 4},
         {"full section", Plate("F", 100, 50, 50, 100, 0), 235, -100, 0, 0, 2},
         {"unknown shape", Plate("X", 100, 50, 5, 5, 0), 235, -100, 0, 0, 1},
     };
@@ -119,6 +120,51 @@ TEST(SectionClass, WidthToThicknessLimits) {
         SCOPED_TRACE(k.what);
         EXPECT_EQ(k.expected, ClassOf(k.section, k.fy, k.n, k.mz, k.my));
     }
+}
+
+// Rectangular tubes: every wall is an internal part in compression where the
+// forces press it evenly (EN 1993-1-1 Table 5.2, limits 33, 38 and 42 eps, c =
+// b - 3 t). Major bending presses the flange, minor bending one web, compression
+// all four walls. Ratios of the square tubes 200 x t: (200 - 3 t) / t = 30.33
+// (t 6), 37 (t 5), 41.44 (t 4.5), 47 (t 4). eps = 1 in S235; 0.8136 in S355, with
+// the limits 26.85, 30.92 and 34.17.
+TEST(SectionClass, TubeWallsAreInternalParts) {
+    struct Case {
+        const char* what;
+        double t, fy, n, mz, my;
+        int expected;
+    };
+    const Case cases[] = {
+        {"t 4.5 S235 bent", 4.5, 235, 0, 50, 0, 3},
+        {"t 4.5 S235 compressed", 4.5, 235, -500, 0, 0, 3},
+        {"t 4.5 S235 bent about the minor axis", 4.5, 235, 0, 0, 50, 3},
+        {"t 4.5 S355 bent", 4.5, 355, 0, 50, 0, 4},
+        {"t 4.5 S355 compressed", 4.5, 355, -500, 0, 0, 4},
+        {"t 4 S235 bent", 4, 235, 0, 50, 0, 4},
+        {"t 5 S235 bent", 5, 235, 0, 50, 0, 2},
+        {"t 5 S235 compressed", 5, 235, -500, 0, 0, 2},
+        {"t 5 S355 bent", 5, 355, 0, 50, 0, 4},
+        {"t 6 S235 bent", 6, 235, 0, 50, 0, 1},
+        {"t 6 S355 bent", 6, 355, 0, 50, 0, 2},
+        {"t 6 S355 compressed", 6, 355, -500, 0, 0, 2},
+        // tension larger than what the moment takes away leaves no wall pressed:
+        // sigma N = 10 * 600 / 34.97 = 171.6 > sigma M = 1000 * 30 / 222.04 = 135.1
+        {"t 4.5 S235 tension above the moment", 4.5, 235, 600, 30, 0, 1},
+        // the web in bending with tension (41.44 < 72): class 1; the pressed flange 3
+        {"t 4.5 S235 tension below the moment", 4.5, 235, 100, 50, 0, 3},
+        {"t 4.5 S235 in tension alone", 4.5, 235, 100, 0, 0, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const TProfiel s = HotFinishedTube("SHS", 200, 200, k.t);
+        EXPECT_EQ(k.expected, ClassOf(s, k.fy, k.n, k.mz, k.my));
+    }
+    // RHS 200 x 100 x 5: webs (200 - 15) / 5 = 37, flanges (100 - 15) / 5 = 17. Bent
+    // about the major axis the webs bend (37 < 72) and the flange is pressed (17):
+    // class 1; bent about the minor axis one web is pressed: 37, class 2.
+    const TProfiel rhs = HotFinishedTube("RHS", 200, 100, 5);
+    EXPECT_EQ(1, ClassOf(rhs, 235, 0, 30, 0));
+    EXPECT_EQ(2, ClassOf(rhs, 235, 0, 0, 10));
 }
 
 TEST(SectionClass, AllMembersOnlyWithValidResults) {
