@@ -220,7 +220,7 @@ TEST_F(DrawingOptions, OkMarksUnsavedOnlyWhatChanged) {
     bool canClose = false;
     window->FormCloseQuery(canClose);
     EXPECT_TRUE(canClose);
-    EXPECT_TRUE(dialogs.Texts("yesno").empty());
+    EXPECT_TRUE(dialogs.Texts("yesnocancel").empty());
 }
 
 TEST_F(DrawingOptions, JointNumbersSwitchedOffAreGoneFromTheNextPaint) {
