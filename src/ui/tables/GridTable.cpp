@@ -50,7 +50,9 @@ void TGridTable::Add(int sender) {
     }
     if (!LineComplete())
         return;
-    RowAdded(AddRow(RowCells()));
+    const int row = AddRow(RowCells());
+    hasTaken_ = false;
+    RowAdded(row);
 }
 
 void TGridTable::EnterPressed(int field) {
@@ -74,10 +76,26 @@ void TGridTable::ListnaarEdit(int row) {
         return;
     for (int f = 0; f < std::min(fieldCount_, Rows.ColumnCount()); ++f)
         SetText(f, Rows.Cell(row, f));
-    if (!KeepsRowInLine())
+    if (!KeepsRowInLine()) {
+        std::vector<std::string> cells;
+        for (int c = 0; c < Rows.ColumnCount(); ++c)
+            cells.push_back(Rows.Cell(row, c));
         Rows.Delete(row);
+        // A row taken before and not stored since goes back as it was: the
+        // line that held it now holds this one.
+        if (hasTaken_)
+            Rows.Add(std::move(taken_));
+        taken_ = std::move(cells);
+        hasTaken_ = true;
+    }
     Rows.SetTopIndex(std::max(0, row - 1));
     Focus(0);
+}
+
+void TGridTable::ClearRows() {
+    Rows.Clear();
+    taken_.clear();
+    hasTaken_ = false;
 }
 
 void TGridTable::Edit() {

@@ -51,6 +51,12 @@ public:
     // Deletes every marked row; true when there was one.
     bool Delete();
 
+    // A row taken out of the table into the edit line and not yet stored
+    // again. OK must not drop it: it stores the line through Add.
+    bool HasTakenRow() const { return hasTaken_; }
+    // Empties the table (show, OK, hide); a taken row is forgotten with it.
+    void ClearRows();
+
     TGridRows& Rows;
 
 protected:
@@ -92,4 +98,7 @@ protected:
 private:
     int fieldCount_;
     TEditLine* line_ = nullptr;
+    // The cells the taken row had in the table.
+    std::vector<std::string> taken_;
+    bool hasTaken_ = false;
 };

@@ -401,7 +401,15 @@ void TGridWindow::TimerTimer() {
 }
 
 void TGridWindow::Maaklijstenleeg() {
-    Rows.Clear();
+    Table().ClearRows();
+}
+
+bool TGridWindow::StoreTakenRow() {
+    if (!Table().HasTakenRow())
+        return true;
+    // Through Add with its checks; a refused field keeps the window open.
+    ButtonAddClick();
+    return !Table().HasTakenRow();
 }
 
 void TGridWindow::FormShow() {

@@ -83,6 +83,9 @@ public:
     void ButtonEditClick() { Table().Edit(); }
     virtual void ButtonDeleteClick();
     virtual void ButtonOKClick() = 0;
+    // The first step of every OK: a row taken into the edit line is stored
+    // again, after its checks. False when a check refused it: OK ends there.
+    bool StoreTakenRow();
     void ButtonCancelClick() { hide(); }
     void ButtonHelpClick();
     void TimerTimer();

@@ -41,7 +41,7 @@ std::vector<std::string> TJointTable::Cells(const TKnoop& joint) const {
 }
 
 void TJointTable::Fill(TPendingCopy& copy) {
-    Rows.Clear();
+    ClearRows();
     for (const TKnoop& j : structure_.Joints) {
         TKnoop shown = j;
         shown.ToDisplayUnits(library_.UnitSystem);
@@ -151,7 +151,7 @@ bool TJointTable::Store(TPendingCopy& copy) {
         j.FromDisplayUnits(library_.UnitSystem);
         s.Joints.Add(j);
     }
-    Rows.Clear();
+    ClearRows();
 
     if (copy.JointsCopied) {
         const auto newNumber = [&copy](int32_t joint) {

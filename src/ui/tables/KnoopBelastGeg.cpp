@@ -81,6 +81,8 @@ void TFormKnoopBelastGeg::UpDownLoadcaseClick(int step) {
 }
 
 void TFormKnoopBelastGeg::ButtonOKClick() {
+    if (!StoreTakenRow())
+        return;
     table_.Store();
     if (FormKavelorn)
         FormKavelorn->RedrawClick();

@@ -56,6 +56,8 @@ bool TFormKnoopgeg::KnoopnrBestaatAl(int32_t number) {
 }
 
 void TFormKnoopgeg::ButtonOKClick() {
+    if (!StoreTakenRow())
+        return;
     if (!table_.Store(PendingJointCopy()))
         return;
     if (FormKavelorn)

@@ -82,6 +82,8 @@ bool TFormMateriaalGeg::FieldLeft(int field) {
 }
 
 void TFormMateriaalGeg::ButtonOKClick() {
+    if (!StoreTakenRow())
+        return;
     table_.Store();
     hide();
 }

@@ -104,6 +104,8 @@ void TFormProfielGeg::ButtonDeleteClick() {
 }
 
 void TFormProfielGeg::ButtonOKClick() {
+    if (!StoreTakenRow())
+        return;
     // A section with a value not above zero keeps the table open, its row selected.
     if (table_.Store())
         hide();

@@ -233,6 +233,8 @@ void TFormStaafBelastGeg::UpDownLoadTypeClick(int step) {
 }
 
 void TFormStaafBelastGeg::ButtonOKClick() {
+    if (!StoreTakenRow())
+        return;
     table_.Store();
     if (FormKavelorn)
         FormKavelorn->RedrawClick();

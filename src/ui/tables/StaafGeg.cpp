@@ -111,6 +111,8 @@ void TFormStaafgeg::ButtonDeleteClick() {
 }
 
 void TFormStaafgeg::ButtonOKClick() {
+    if (!StoreTakenRow())
+        return;
     if (!table_.Store())
         return;
     if (FormKavelorn)

@@ -120,6 +120,8 @@ QToolButton* TFormSteunGeg::PresetButton(const char* name) const {
 }
 
 void TFormSteunGeg::ButtonOKClick() {
+    if (!StoreTakenRow())
+        return;
     table_.Store();
     if (FormKavelorn)
         FormKavelorn->RedrawClick();
