@@ -53,6 +53,10 @@ protected:
     }
     // Opens a table by its menu command and waits until it takes the keys.
     static void OpenTable(TFormKavelorn& main, const char* command, QWidget& table) {
+        // From the main window, as the user does: the offscreen platform keeps
+        // a hidden window its focus window, and would not activate it again.
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&main] { return QApplication::activeWindow() == &main; }));
         ASSERT_TRUE(main.Run(command));
         // The application's active window (isActiveWindow is also true for a
         // window that shares another's activation).
@@ -217,6 +221,122 @@ TEST_F(TableEvents, KeysTypedAgainAndEnterKeepTheirRowsThroughOK) {
         EXPECT_FALSE(c.Table->isVisible());
         EXPECT_EQ(Model(), before);
     }
+}
+
+// Cancel never checks the field it is clicked away from: the table closes at
+// once, with no message, also when the field holds a text it would refuse.
+// Escape does the same.
+TEST_F(TableEvents, CancelAndEscapeCloseATableWithoutCheckingTheField) {
+    const std::string before = Model();
+    const struct {
+        const char* How;
+        std::function<void(TGridWindow&)> Close;
+    } cases[] = {{"Cancel", [](TGridWindow& t) { Click(t, "ButtonCancel"); }},
+                 {"Escape", [](TGridWindow&) { Key(Qt::Key_Escape); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.How);
+        dialogs.Calls.clear();
+        TFormKnoopgeg& joints = FormKnoopgeg();
+        OpenTable(*window, "JointsClick", joints);
+        // A row in the edit line, and a key the field would refuse.
+        joints.SelectRows({0});
+        Click(joints, "ButtonEdit");
+        joints.FocusField(TJointTable::Key);
+        QTest::keyClicks(QApplication::focusWidget(), "x");
+        ASSERT_TRUE(dialogs.Calls.empty());
+        c.Close(joints);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(joints.isVisible());
+        EXPECT_TRUE(dialogs.Calls.empty()) << dialogs.Calls.front().Text;
+        EXPECT_EQ(Model(), before);
+    }
+}
+
+// An empty field the record needs is refused with its name, whichever field
+// of the record it is.
+TEST_F(TableEvents, AnEmptyFieldIsRefusedByName) {
+    const struct {
+        const char* Command;
+        TGridWindow* Table;
+        std::vector<std::string> Line;
+        const char* Message;
+        int Field;
+    } cases[] = {
+        // The portal is a plane frame: Fx, Fy and Mz are in use.
+        {"JointLoadsClick",
+         &FormKnoopBelastGeg(),
+         {"3", "1", "5", "0", " ", " ", " ", ""},
+         "Mz: A number is expected.",
+         TJointLoadTable::Mz},
+        {"JointLoadsClick",
+         &FormKnoopBelastGeg(),
+         {"3", "1", "", "-2", " ", " ", " ", "0"},
+         "Fx: A number is expected.",
+         TJointLoadTable::Fx},
+        {"MemberLoadsClick",
+         &FormStaafBelastGeg(),
+         {"1", "1", "1", "L", "", "-3", "", "1", "", "", "", ""},
+         "Fx1: A number is expected.",
+         TMemberLoadTable::Fx1},
+        {"MemberLoadsClick",
+         &FormStaafBelastGeg(),
+         {"1", "1", "1", "L", "0", "", "", "1", "", "", "", ""},
+         "Fy1: A number is expected.",
+         TMemberLoadTable::Fy1},
+        {"JointsClick",
+         &FormKnoopgeg(),
+         {"7", "1", ""},
+         "Y coordinate: A number is expected.",
+         TJointTable::Y},
+        {"JointsClick",
+         &FormKnoopgeg(),
+         {"", "1", "2"},
+         "Joint Number: A whole number is expected.",
+         TJointTable::Key},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Message);
+        OpenTable(*window, c.Command, *c.Table);
+        for (std::size_t f = 0; f < c.Line.size(); ++f)
+            c.Table->SetFieldText(static_cast<int>(f), c.Line[f]);
+        dialogs.Calls.clear();
+        Click(*c.Table, "ButtonAdd");
+        // The field left for the Add button may say the same once more (a
+        // real message box takes one only).
+        const std::vector<std::string> shown = dialogs.Texts("info");
+        ASSERT_FALSE(shown.empty());
+        for (const std::string& text : shown)
+            EXPECT_EQ(text, c.Message);
+        EXPECT_EQ(c.Table->FocusedField(), c.Field);
+        Click(*c.Table, "ButtonCancel");
+    }
+}
+
+// A click on a preset icon leaves the focus in the field; Enter there goes on
+// with the line as if the icon had not been clicked.
+TEST_F(TableEvents, ThePresetIconsNeverTakeTheFocus) {
+    TFormSteunGeg& supports = FormSteunGeg();
+    OpenTable(*window, "SupportJointsClick", supports);
+    const int rows = supports.Rows.RowCount();
+    supports.FocusField(TSupportTable::Key);
+    QTest::keyClicks(QApplication::focusWidget(), "2");
+    Key(Qt::Key_Return);
+    ASSERT_EQ(supports.FocusedField(), TSupportTable::Rx);
+    QToolButton* hinge = supports.PresetButton("ButtonRRF"); // "Fixed Hinge"
+    ASSERT_NE(hinge, nullptr);
+    QTest::mouseClick(hinge, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), supports.Edit(TSupportTable::Rx));
+    EXPECT_EQ(supports.FieldText(TSupportTable::Ry), "R");
+    // Rx, Ry, then Mz of the plane frame: the third Enter stores the row.
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(supports.Rows.RowCount(), rows);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(supports.Rows.RowCount(), rows + 1);
+    EXPECT_EQ(supports.FieldText(TSupportTable::Key), "3");
+    EXPECT_EQ(supports.FocusedField(), TSupportTable::Key);
+    for (QToolButton* b : supports.findChildren<QToolButton*>())
+        EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << b->objectName().toStdString();
 }
 
 } // namespace

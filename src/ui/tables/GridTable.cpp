@@ -11,18 +11,25 @@ TFieldCheck TGridTable::Refuse(const char* reason) {
     return TFieldCheck::Fail;
 }
 
+TFieldCheck TGridTable::Refuse(int field, const char* reason) const {
+    ShowRefusal(NamedRefusal(line_->FieldCaption(field), reason));
+    return TFieldCheck::Fail;
+}
+
+// An empty field is refused as any other text that is no number, in every
+// field alike: the message names the field.
 TFieldCheck TGridTable::ReadInt(int field, int32_t& value) const {
-    return TryReadInt(Text(field), value) ? TFieldCheck::Pass : Refuse(refusal::WholeNumber);
+    return TryReadInt(Text(field), value) ? TFieldCheck::Pass : Refuse(field, refusal::WholeNumber);
 }
 
 TFieldCheck TGridTable::ReadReal(int field, double& value) const {
-    return TryReadReal(Text(field), value) ? TFieldCheck::Pass : Refuse(refusal::Number);
+    return TryReadReal(Text(field), value) ? TFieldCheck::Pass : Refuse(field, refusal::Number);
 }
 
 TFieldCheck TGridTable::ReadPositiveReal(int field, double& value) const {
     if (!TryReadReal(Text(field), value))
-        return Refuse(refusal::Number);
-    return value > 0 ? TFieldCheck::Pass : Refuse(refusal::Positive);
+        return Refuse(field, refusal::Number);
+    return value > 0 ? TFieldCheck::Pass : Refuse(field, refusal::Positive);
 }
 
 void TGridTable::Add(int sender) {
@@ -38,7 +45,7 @@ void TGridTable::Add(int sender) {
         case TFieldCheck::Pass:
             if (RecordFits())
                 break;
-            Refuse(refusal::TooLarge);
+            Refuse(f, refusal::TooLarge);
             Focus(f);
             return;
         case TFieldCheck::Fail:

@@ -18,6 +18,8 @@ public:
     virtual void SetFieldText(int field, const std::string& text) = 0;
     // Gives the field the focus with its whole text selected.
     virtual void FocusField(int field) = 0;
+    // The name the user sees above the field; a refusal names it.
+    virtual std::string FieldCaption(int /*field*/) const { return {}; }
 };
 
 enum class TFieldCheck {
@@ -87,6 +89,8 @@ protected:
     // Shortcuts for the checks.
     // A refusal that says why (the fields without a message of the table's own).
     static TFieldCheck Refuse(const char* reason);
+    // The same, naming the field it is about.
+    TFieldCheck Refuse(int field, const char* reason) const;
     // The field read as a number, or refused with the reason.
     TFieldCheck ReadInt(int field, int32_t& value) const;
     TFieldCheck ReadReal(int field, double& value) const;

@@ -110,9 +110,10 @@ void TJointTable::RowAdded(int) {
 
 std::string TJointTable::Refusal(int field) const {
     int32_t n = 0;
+    const char* reason = refusal::Number;
     if (field == Key)
-        return TryReadInt(Text(Key), n) ? refusal::AtLeastOne : refusal::WholeNumber;
-    return refusal::Number;
+        reason = TryReadInt(Text(Key), n) ? refusal::AtLeastOne : refusal::WholeNumber;
+    return NamedRefusal(Line().FieldCaption(field), reason);
 }
 
 bool TJointTable::FieldLeft(int field) {

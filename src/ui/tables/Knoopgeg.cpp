@@ -36,7 +36,7 @@ TFormKnoopgeg::TFormKnoopgeg(QWidget* parent)
     TopArea()->addStretch();
     AddButton("ButtonCopy", "Copy...", [this] { ButtonCopyClick(); });
     AddButton("ButtonOK", "OK", [this] { ButtonOKClick(); });
-    AddButton("ButtonCancel", "Cancel", [this] { ButtonCancelClick(); });
+    AddCancelButton();
     AddButton("ButtonHelp", "Help", [this] { ButtonHelpClick(); });
 }
 

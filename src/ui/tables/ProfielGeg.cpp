@@ -54,7 +54,7 @@ TFormProfielGeg::TFormProfielGeg(QWidget* parent)
     edit->disconnect(this);
     connect(edit, &QPushButton::clicked, this, [this] { Guarded([this] { ButtonEditClick(); }); });
     AddButton("ButtonOK", "OK", [this] { ButtonOKClick(); });
-    AddButton("ButtonCancel", "Cancel", [this] { ButtonCancelClick(); });
+    AddCancelButton();
     AddButton("ButtonHelp", "Help", [this] { ButtonHelpClick(); });
 }
 

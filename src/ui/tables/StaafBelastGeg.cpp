@@ -201,7 +201,7 @@ TFormStaafBelastGeg::TFormStaafBelastGeg(QWidget* parent)
     EditLoadTypeChange();
 
     AddButton("ButtonOK", "OK", [this] { ButtonOKClick(); });
-    AddButton("ButtonCancel", "Cancel", [this] { ButtonCancelClick(); });
+    AddCancelButton();
     AddButton("ButtonHelp", "Help", [this] { ButtonHelpClick(); });
 }
 

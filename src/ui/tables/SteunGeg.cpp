@@ -87,7 +87,7 @@ TFormSteunGeg::TFormSteunGeg(QWidget* parent)
     TopArea()->addLayout(units);
 
     AddButton("ButtonOK", "OK", [this] { ButtonOKClick(); });
-    AddButton("ButtonCancel", "Cancel", [this] { ButtonCancelClick(); });
+    AddCancelButton();
     AddButton("ButtonHelp", "Help", [this] { ButtonHelpClick(); });
 }
 
