@@ -31,6 +31,12 @@ protected:
         b->click();
     }
 
+    // Shows the dialog from the active main window and waits until it takes
+    // the keys.
+    void ShowActive(QWidget& form) {
+        ASSERT_TRUE(ShowFromMain(form, [&form] { ShowWindow(form); }));
+    }
+
     // A view of the user's own, which a redraw resets and a repaint keeps.
     static void UserView() {
         Structure().View.AngleH = 45;
