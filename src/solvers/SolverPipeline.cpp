@@ -1,6 +1,7 @@
 #include "solvers/SolverPipeline.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <new>
@@ -55,6 +56,44 @@ bool IsTranslation(int component) {
 double JointLoadComponent(const TKnoopBelast& load, int component) {
     const double values[6] = {load.Fx, load.Fy, load.Fz, load.Mx, load.My, load.Mz};
     return values[component];
+}
+
+// A length or distance in metres for a message, to six digits.
+std::string Metres(double x) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 6);
+    return std::string(text, end.ptr) + " m";
+}
+
+// Whether the load reaches outside a member of `length` by more than rounding
+// could put it there; `why` then says how, after the load's name. Before any
+// arithmetic: a load beyond a member's end would be lost along the member, and
+// its shares amplified by the ratio of the two lengths.
+bool OutsideMember(const TStaafbelast& load, double length, std::string& why) {
+    const double margin = MemberLoadMargin(length);
+    const std::string member = "; the member is " + Metres(length) + " long.";
+    const bool pointLike = load.LoadType == 1 || load.LoadType == 2;
+    if ((pointLike || load.LoadType == 4 || load.LoadType == 5) && load.A < -margin) {
+        why = "has a negative distance a = " + Metres(load.A) + ".";
+        return true;
+    }
+    if (pointLike && load.A > length + margin) {
+        why = "stands outside the member, at a = " + Metres(load.A) + member;
+        return true;
+    }
+    if (load.LoadType == 4 && 2 * load.A > length + 2 * margin) {
+        why = "has slopes longer than half the member, a = " + Metres(load.A) + member;
+        return true;
+    }
+    if (load.LoadType == 5 && load.B < -margin) {
+        why = "has a negative length b = " + Metres(load.B) + ".";
+        return true;
+    }
+    if (load.LoadType == 5 && load.A + load.B > length + margin) {
+        why = "reaches beyond the member, to a + b = " + Metres(load.A + load.B) + member;
+        return true;
+    }
+    return false;
 }
 
 // The faults only a file or a program can bring. Each is shown once, plainly,
@@ -169,6 +208,11 @@ bool DataFault(const TStructuur& s, const TSolveData& data, const TElementKind& 
             fault = at + " has a value that is not a number.";
             return true;
         }
+        if (OutsideMember(load, s.Members[load.Member - 1].Length, fault)) {
+            fault = at + " (type " + std::to_string(load.LoadType) + " in load case " +
+                    std::to_string(load.LoadCase) + ") " + fault;
+            return true;
+        }
     }
     for (int c = 1; c <= 9; ++c)
         if (!Finite(s.CaseFactors[static_cast<std::size_t>(c)])) {
@@ -261,7 +305,7 @@ void AddLoadSteps(TSolveData& data, const TElementKind& kind) {
     for (const TStaafbelast& load : s.MemberLoads) {
         const double f = s.CaseFactors[static_cast<std::size_t>(load.LoadCase)];
         if (f != 0)
-            kind.AddMemberLoad(data, load, f);
+            kind.AddMemberLoad(data, load.OnMember(s.Members[load.Member - 1].Length), f);
     }
     if (s.DeltaT != 0)
         for (int m = 0; m < members; ++m)
