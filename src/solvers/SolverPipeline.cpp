@@ -58,11 +58,15 @@ double JointLoadComponent(const TKnoopBelast& load, int component) {
     return values[component];
 }
 
-// A length or distance in metres for a message, to six digits.
-std::string Metres(double x) {
+// A value for a message, to six digits.
+std::string Number(double x) {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 6);
-    return std::string(text, end.ptr) + " m";
+    return std::string(text, end.ptr);
+}
+
+std::string Metres(double x) {
+    return Number(x) + " m";
 }
 
 // Whether the load reaches outside a member of `length` by more than rounding
@@ -137,11 +141,23 @@ bool DataFault(const TStructuur& s, const TSolveData& data, const TElementKind& 
                 fault = "Section " + p->Name.str() + " has a value that is not a number.";
                 return true;
             }
+        // The weight is a result: the file keeps it.
+        if (data.Sections[static_cast<std::size_t>(i)] && !Finite(m.Weight)) {
+            fault = "Member " + std::to_string(m.Number) +
+                    " weighs more than can be calculated: its section " +
+                    data.Sections[static_cast<std::size_t>(i)]->Name.str() + " has " +
+                    Number(data.Sections[static_cast<std::size_t>(i)]->M) + " kg/m.";
+            return true;
+        }
         if (const TMateriaal* mat = data.Materials[static_cast<std::size_t>(i)])
             if (!AllFinite(mat->E, mat->G, mat->Alpha, mat->Re)) {
                 fault = "Material " + mat->Name.str() + " has a value that is not a number.";
                 return true;
             }
+    }
+    if (!Finite(s.TotalWeight)) {
+        fault = "The members together weigh more than can be calculated.";
+        return true;
     }
     for (const TSteun& support : s.Supports) {
         if (!jointExists(support.Joint)) {
@@ -632,8 +648,7 @@ void Solve(TSolveData& data, const TElementKind& kind, bool& Ok) {
         SolveBand(s, data.K, Ok, data.Bw, data.Neq);
     figures.SolveSeconds = watch.Lap();
     auto tooLarge = [&] {
-        ShowError("The results are too large to be calculated: a load, factor, position or "
-                  "temperature is out of range.");
+        ShowError(ResultsTooLarge);
         Ok = false;
         s.Calculated = false;
         DiscardResults(s);

@@ -116,6 +116,12 @@ public:
     }
 };
 
+// What a solve or the evaluation along the members says when a result is not a
+// number.
+inline constexpr const char* ResultsTooLarge =
+    "The results are too large to be calculated: a load, factor, position or temperature is "
+    "out of range.";
+
 // Calculates the structure in place with the given element kind.
 void RunSolver(TStructuur& structure, const TLibrary& library, const TElementKind& kind, bool& Ok);
 
