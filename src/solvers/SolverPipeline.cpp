@@ -136,18 +136,18 @@ bool DataFault(const TStructuur& s, const TSolveData& data, const TElementKind& 
                     Quoted(m.Hinge) + "; hinge codes are 0, 2, B and E.";
             return true;
         }
-        if (const TProfiel* p = data.Sections[static_cast<std::size_t>(i)])
+        if (const TProfiel* p = data.Sections[static_cast<std::size_t>(i)]) {
             if (!AllFinite(p->Ax, p->Ix, p->Iy, p->It, p->M)) {
                 fault = "Section " + p->Name.str() + " has a value that is not a number.";
                 return true;
             }
-        // The weight is a result: the file keeps it.
-        if (data.Sections[static_cast<std::size_t>(i)] && !Finite(m.Weight)) {
-            fault = "Member " + std::to_string(m.Number) +
-                    " weighs more than can be calculated: its section " +
-                    data.Sections[static_cast<std::size_t>(i)]->Name.str() + " has " +
-                    Number(data.Sections[static_cast<std::size_t>(i)]->M) + " kg/m.";
-            return true;
+            // The weight is a result: the file keeps it.
+            if (!Finite(m.Weight)) {
+                fault = "Member " + std::to_string(m.Number) +
+                        " weighs more than can be calculated: its section " + p->Name.str() +
+                        " has " + Number(p->M) + " kg/m.";
+                return true;
+            }
         }
         if (const TMateriaal* mat = data.Materials[static_cast<std::size_t>(i)])
             if (!AllFinite(mat->E, mat->G, mat->Alpha, mat->Re)) {
