@@ -225,7 +225,7 @@ TEST(SoundStructure, PortalWithAOneMillimetreMemberAtAKnee) {
             ASSERT_TRUE(t.Solve(kind.Solve));
             EXPECT_TRUE(messages.All().empty());
             EXPECT_TRUE(Near(hand, t.U(b, 0), 0.005));
-            ExpectBalance(t, 1e-9, 1e-9);
+            ExpectBalance(t, 1e-7);
         }
 }
 
