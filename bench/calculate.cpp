@@ -3,8 +3,10 @@
 // 100 x 100 plane frame grid. Prints the seconds of every step and the peak
 // memory; where OpenBLAS is linked, also factorises the same band matrix with
 // dpbtrf on as many threads and prints the ratio.
-// Usage: calculate [--threads N] [building|grid ...]   (both without arguments;
-// N: all cores unless given)
+// "short" is the building with one column ending in a member of 1 mm, whose
+// solution is checked and refined.
+// Usage: calculate [--threads N] [building|grid|short ...]   (building and grid
+// without arguments; N: all cores unless given)
 #include <sys/resource.h>
 
 #include <chrono>
@@ -58,6 +60,18 @@ void FactoriseWithLapack(const TBandMatrix& k) {
 }
 #endif
 
+// The building with its last column stopping 1 mm short of the roof, the
+// rest made up by a member of 1 mm.
+TStructuur ShortMemberBuilding() {
+    TStructuur s = Building(20, 24);
+    TStaaf& column = s.Members[(21 * 21) * 24 - 1];
+    const TKnoop top = s.Joints[column.Joint2 - 1];
+    const int below = bench::AddJoint(s, top.X, top.Y - 0.001, top.Z);
+    column.Joint2 = below;
+    bench::AddMember(s, below, top.Number, "HEB 300");
+    return s;
+}
+
 void Run(const char* name, TStructuur structure) {
     TLibrary library = SteelLibrary();
     std::printf("%s: %d joints, %d members, %d member loads\n", name, structure.Joints.Count(),
@@ -78,6 +92,10 @@ void Run(const char* name, TStructuur structure) {
     std::printf("substitution seconds %.3f\n", band.SubstitutionSeconds);
     std::printf("evaluation seconds %.3f\n", times.Evaluation);
     std::printf("check seconds %.3f\n", times.Check);
+    std::printf("solution check seconds %.3f (smallest pivot ratio %.1e, %s)\n", f.CheckSeconds,
+                f.MinPivotRatio, f.Refined ? "refined" : "not refined");
+    if (f.Refined)
+        std::printf("estimated error before refinement %.1e\n", f.ForwardError);
     std::printf("calculate seconds %.3f\n", total);
     std::printf("peak memory MB %.0f (band matrix %.0f)\n", PeakMegabytes(),
                 static_cast<double>(f.Equations * f.BandColumns * sizeof(double)) / 1048576.0);
@@ -112,6 +130,8 @@ int main(int argc, char** argv) {
     for (const std::string& c : cases) {
         if (c == "building")
             Run("space frame building 20 x 20 bays, 24 storeys", Building(20, 24));
+        else if (c == "short")
+            Run("the building with a member of 1 mm", ShortMemberBuilding());
         else if (c == "grid")
             Run("plane frame grid 100 x 100 joints", Grid(100, 100));
         else

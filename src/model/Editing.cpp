@@ -350,6 +350,35 @@ double TStaafbelast::MaxFactored(const std::array<double, 10>& caseFactors) cons
     return LargestFactored(f, {Fx1, Fx2, Fy1, Fy2, Fz1, Fz2});
 }
 
+TStaafbelast TStaafbelast::OnMember(double length) const {
+    const double margin = MemberLoadMargin(length);
+    // Back onto [lo, hi] when no further than the margin outside it.
+    auto onto = [margin](double x, double lo, double hi) {
+        if (x < lo && x >= lo - margin)
+            return lo;
+        if (x > hi && x <= hi + margin)
+            return hi;
+        return x;
+    };
+    TStaafbelast load = *this;
+    switch (LoadType) {
+    case 1:
+    case 2:
+        load.A = onto(A, 0, length);
+        break;
+    case 4:
+        load.A = onto(A, 0, length / 2);
+        break;
+    case 5:
+        load.A = onto(A, 0, length);
+        load.B = onto(B, 0, length - load.A);
+        break;
+    default:
+        break;
+    }
+    return load;
+}
+
 double TKnoopBelastColl::MaxLoad(const std::array<double, 10>& caseFactors) const {
     return LargestOf(*this, caseFactors);
 }

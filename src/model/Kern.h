@@ -216,7 +216,19 @@ struct TStaafbelast {
     void FromDisplayUnits(int unitSystem);
     // Largest factored value; 1e-8 when the factor is 0.
     double MaxFactored(const std::array<double, 10>& caseFactors) const;
+    // The load as it acts on a member of `length`: a distance that rounding put
+    // at most MemberLoadMargin beyond the member (a trapezoid's slopes beyond
+    // its half, a linear load beyond its end) is taken back to the edge. A load
+    // further out stays as it is; the solvers refuse it.
+    TStaafbelast OnMember(double length) const;
 };
+
+// How far a member load may reach beyond its member and still count as on it:
+// a distance shown with three decimals of a metre in the load table, taken
+// back from there, and the last bits of the length.
+inline double MemberLoadMargin(double length) {
+    return 5e-4 + 1e-9 * length;
+}
 
 class TStaafBelastColl : public TOwnedList<TStaafbelast> {
 public:

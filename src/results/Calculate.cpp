@@ -1,6 +1,7 @@
 #include "results/Calculate.h"
 
 #include <chrono>
+#include <cmath>
 #include <vector>
 
 #include "model/Editing.h"
@@ -12,10 +13,41 @@
 #include "solvers/BerekenRaam3.h"
 #include "solvers/BerekenVak2.h"
 #include "solvers/BerekenVak3.h"
+#include "solvers/SolverPipeline.h"
 
 namespace {
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+bool Finite(const Tntm& values) {
+    for (int k = 0; k < Tntm::Count; ++k)
+        if (!std::isfinite(values.At(k)))
+            return false;
+    return true;
+}
+
+// The values along the members are results as much as the end forces: a
+// stress squared beyond the largest double leaves none of them standing.
+bool FiniteAlongMembers(const TStructuur& structure) {
+    for (const TStaaf& m : structure.Members) {
+        if (!Finite(m.MaxRecord) || !std::isfinite(m.MaxTension) ||
+            !std::isfinite(m.MaxCompression))
+            return false;
+        for (const Tntm& point : m.Points)
+            if (!Finite(point))
+                return false;
+    }
+    return true;
+}
+
+void DiscardResults(TStructuur& structure) {
+    std::vector<double>().swap(structure.Displacements);
+    structure.Members.ResetResults();
+    for (TStaaf& m : structure.Members)
+        m.Points.Clear();
+    for (TSteun& support : structure.Supports)
+        support.Reactions.fill(0.0);
 }
 } // namespace
 
@@ -48,13 +80,18 @@ TCalculation Calculate(TStructuur& structure, TLibrary& library,
     if (!ok)
         return TCalculation::NotSolved;
 
-    structure.Saved = false;
-    structure.StressMode = false;
     // The check reads the maxima that the evaluation has just written.
     auto start = std::chrono::steady_clock::now();
     BerekenAll(structure, library, divisions);
     if (times)
         times->Evaluation = SecondsSince(start);
+    if (!FiniteAlongMembers(structure)) {
+        ShowError(ResultsTooLarge);
+        DiscardResults(structure);
+        return TCalculation::NotSolved;
+    }
+    structure.Saved = false;
+    structure.StressMode = false;
     start = std::chrono::steady_clock::now();
     CheckAllMembers(structure, library);
     if (times)

@@ -153,9 +153,11 @@ void AddUniform(std::vector<Tntm> &points, double px, double py, double pz,
 // Adds one member load to the points. Deflection terms are scaled by the
 // flexibilities, which are 0 where the stiffness is unknown. What cannot be
 // carried is told to `member` when it is given.
-void AddMemberLoad(const TStructuur &structure, const TMemberAxes &axes, const TStaafbelast &load,
+void AddMemberLoad(const TStructuur &structure, const TMemberAxes &axes, const TStaafbelast &given,
                    double f, const TFlexibility &flex, double L, std::vector<Tntm> &points,
                    TStaaf *member) {
+    // Where the solver took it: rounding beyond the member's edge is taken back.
+    const TStaafbelast load = given.OnMember(L);
     const bool space = structure.Is3D;
     const auto p = TransformToLocal(axes, f * load.Fx1, f * load.Fy1, f * load.Fz1, load.Axes);
     const double px = p[0], py = p[1], pz = space ? p[2] : 0.0;
@@ -518,7 +520,7 @@ void LoadPositions(const TStructuur &structure, const TStaaf &member,
             at.push_back(x);
     };
     for (const TStaafbelast *const *it = first; it != last; ++it) {
-        const TStaafbelast &load = **it;
+        const TStaafbelast load = (**it).OnMember(L);
         if (CaseFactor(structure, load.LoadCase) == 0)
             continue;
         switch (load.LoadType) {

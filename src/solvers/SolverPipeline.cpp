@@ -1,12 +1,14 @@
 #include "solvers/SolverPipeline.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <new>
 #include <stdexcept>
 #include <string>
 
+#include "model/BandFactor.h"
 #include "model/Messages.h"
 
 namespace {
@@ -56,6 +58,48 @@ double JointLoadComponent(const TKnoopBelast& load, int component) {
     return values[component];
 }
 
+// A value for a message, to six digits.
+std::string Number(double x) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 6);
+    return std::string(text, end.ptr);
+}
+
+std::string Metres(double x) {
+    return Number(x) + " m";
+}
+
+// Whether the load reaches outside a member of `length` by more than rounding
+// could put it there; `why` then says how, after the load's name. Before any
+// arithmetic: a load beyond a member's end would be lost along the member, and
+// its shares amplified by the ratio of the two lengths.
+bool OutsideMember(const TStaafbelast& load, double length, std::string& why) {
+    const double margin = MemberLoadMargin(length);
+    const std::string member = "; the member is " + Metres(length) + " long.";
+    const bool pointLike = load.LoadType == 1 || load.LoadType == 2;
+    if ((pointLike || load.LoadType == 4 || load.LoadType == 5) && load.A < -margin) {
+        why = "has a negative distance a = " + Metres(load.A) + ".";
+        return true;
+    }
+    if (pointLike && load.A > length + margin) {
+        why = "stands outside the member, at a = " + Metres(load.A) + member;
+        return true;
+    }
+    if (load.LoadType == 4 && 2 * load.A > length + 2 * margin) {
+        why = "has slopes longer than half the member, a = " + Metres(load.A) + member;
+        return true;
+    }
+    if (load.LoadType == 5 && load.B < -margin) {
+        why = "has a negative length b = " + Metres(load.B) + ".";
+        return true;
+    }
+    if (load.LoadType == 5 && load.A + load.B > length + margin) {
+        why = "reaches beyond the member, to a + b = " + Metres(load.A + load.B) + member;
+        return true;
+    }
+    return false;
+}
+
 // The faults only a file or a program can bring. Each is shown once, plainly,
 // and nothing is calculated.
 bool DataFault(const TStructuur& s, const TSolveData& data, const TElementKind& kind,
@@ -92,16 +136,28 @@ bool DataFault(const TStructuur& s, const TSolveData& data, const TElementKind& 
                     Quoted(m.Hinge) + "; hinge codes are 0, 2, B and E.";
             return true;
         }
-        if (const TProfiel* p = data.Sections[static_cast<std::size_t>(i)])
+        if (const TProfiel* p = data.Sections[static_cast<std::size_t>(i)]) {
             if (!AllFinite(p->Ax, p->Ix, p->Iy, p->It, p->M)) {
                 fault = "Section " + p->Name.str() + " has a value that is not a number.";
                 return true;
             }
+            // The weight is a result: the file keeps it.
+            if (!Finite(m.Weight)) {
+                fault = "Member " + std::to_string(m.Number) +
+                        " weighs more than can be calculated: its section " + p->Name.str() +
+                        " has " + Number(p->M) + " kg/m.";
+                return true;
+            }
+        }
         if (const TMateriaal* mat = data.Materials[static_cast<std::size_t>(i)])
             if (!AllFinite(mat->E, mat->G, mat->Alpha, mat->Re)) {
                 fault = "Material " + mat->Name.str() + " has a value that is not a number.";
                 return true;
             }
+    }
+    if (!Finite(s.TotalWeight)) {
+        fault = "The members together weigh more than can be calculated.";
+        return true;
     }
     for (const TSteun& support : s.Supports) {
         if (!jointExists(support.Joint)) {
@@ -168,6 +224,11 @@ bool DataFault(const TStructuur& s, const TSolveData& data, const TElementKind& 
             fault = at + " has a value that is not a number.";
             return true;
         }
+        if (OutsideMember(load, s.Members[load.Member - 1].Length, fault)) {
+            fault = at + " (type " + std::to_string(load.LoadType) + " in load case " +
+                    std::to_string(load.LoadCase) + ") " + fault;
+            return true;
+        }
     }
     for (int c = 1; c <= 9; ++c)
         if (!Finite(s.CaseFactors[static_cast<std::size_t>(c)])) {
@@ -208,10 +269,13 @@ void DiscardResults(TStructuur& s) {
         support.Reactions.fill(0.0);
 }
 
+bool FiniteDisplacements(const TStructuur& s) {
+    return std::all_of(s.Displacements.begin(), s.Displacements.end(), Finite);
+}
+
 bool FiniteResults(const TStructuur& s) {
-    for (double u : s.Displacements)
-        if (!Finite(u))
-            return false;
+    if (!FiniteDisplacements(s))
+        return false;
     for (const TStaaf& member : s.Members)
         for (double f : member.EndForces)
             if (!Finite(f))
@@ -257,7 +321,7 @@ void AddLoadSteps(TSolveData& data, const TElementKind& kind) {
     for (const TStaafbelast& load : s.MemberLoads) {
         const double f = s.CaseFactors[static_cast<std::size_t>(load.LoadCase)];
         if (f != 0)
-            kind.AddMemberLoad(data, load, f);
+            kind.AddMemberLoad(data, load.OnMember(s.Members[load.Member - 1].Length), f);
     }
     if (s.DeltaT != 0)
         for (int m = 0; m < members; ++m)
@@ -396,18 +460,24 @@ void AddEndForcesAndReactions(TSolveData& data, const TElementKind& kind) {
     }
 }
 
-// How far the solution may miss equilibrium, relative to the largest load.
-// Rounding in a sound structure stays many orders of magnitude below it.
-constexpr double EquilibriumTolerance = 1e-6;
+// How near to singular a system may be and still give a result: the largest
+// estimated error of the direct solution, relative to the displacements (three
+// correct digits, and one more for the estimate itself).
+constexpr double ForwardErrorLimit = 1e-4;
 
-// The residual F - K u at every equation that keeps its own row (all but the
-// restrained and the prescribed ones), against the load vector as the load
-// steps built it. K is rebuilt member by member, since the factorisation has
-// overwritten it; it holds everything the solve put in: the 1.0 kNm/rad of
-// released ends in the element matrices, and the spring supports added here.
-// The pivot test passes a system so near to singular that rounding decides its
-// solution; such a solution leaves a residual of the size of the loads.
-bool Balanced(TSolveData& data, const TElementKind& kind, const std::vector<double>& loads) {
+// A system whose every pivot keeps more than this share of its diagonal has
+// lost at most six of its sixteen digits in any elimination step: its
+// solution is good as it stands and is not refined.
+constexpr double SoundPivotRatio = 1e-6;
+
+// The residual F - K u of the system as it was factorised: at every equation
+// that keeps its own row, the load vector as the load steps built it minus K u,
+// with K rebuilt member by member (the factorisation has overwritten it) from
+// everything the solve put in: the element matrices with the 1.0 kNm/rad of
+// released ends, and the springs. Restrained and prescribed equations are rows
+// of the identity that the solution meets exactly: 0 there.
+std::vector<double> Residual(TSolveData& data, const TElementKind& kind,
+                             const std::vector<double>& loads) {
     const TStructuur& s = data.Structure;
     const std::vector<double>& u = s.Displacements;
     const std::size_t dof = data.Dof, n = 2 * dof;
@@ -428,11 +498,6 @@ bool Balanced(TSolveData& data, const TElementKind& kind, const std::vector<doub
             r[first[i / dof] + i % dof] -= sum;
         }
     }
-    double scale = 0;
-    for (double f : loads)
-        scale = std::max(scale, std::fabs(f));
-    // Per equation: checked, or held (its residual is the reaction).
-    std::vector<char> held(data.Neq, 0);
     for (const TKnoop& joint : s.Joints) {
         const TSteun* support = data.SupportAt(joint.Number);
         if (!support)
@@ -440,19 +505,73 @@ bool Balanced(TSolveData& data, const TElementKind& kind, const std::vector<doub
         for (int k = 0; k < kind.Dof; ++k) {
             const auto c = static_cast<std::size_t>(kind.Component[static_cast<std::size_t>(k)]);
             const std::size_t d = data.Equation(joint.Number, static_cast<std::size_t>(k));
-            const char code = support->Codes[c];
-            if (code == 'S')
+            const bool translation = IsTranslation(static_cast<int>(c));
+            if (support->Codes[c] == 'S' && translation)
                 r[d] -= support->Values[c] * u[d];
-            if (code == 'R' || (code == 'D' && IsTranslation(static_cast<int>(c))))
-                held[d] = 1;
-            // A prescribed displacement loads the structure as a force would.
-            if (code == 'D')
-                scale = std::max(scale, std::fabs(r[d]));
+            if (support->Codes[c] == 'R' || (support->Codes[c] == 'D' && translation))
+                r[d] = 0;
         }
     }
-    for (std::size_t d = 0; d < data.Neq; ++d)
-        if (!held[d] && !(std::fabs(r[d]) <= EquilibriumTolerance * scale))
-            return false;
+    return r;
+}
+
+// The largest side of the box around the joints: the lever that turns a
+// rotation into a translation of the structure's own size.
+double Extent(const TStructuur& s) {
+    double lo[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL}, hi[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (const TKnoop& j : s.Joints) {
+        const double x[3] = {j.X, j.Y, s.Is3D ? j.Z : 0.0};
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = std::min(lo[k], x[k]);
+            hi[k] = std::max(hi[k], x[k]);
+        }
+    }
+    return std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]});
+}
+
+// Whether the displacements have kept their digits; if so they are refined.
+// The pivot test passes a system so near to singular that rounding decides its
+// solution, and the residual cannot tell: a sound structure with a short,
+// stiff member leaves one of eps x sum |K u|, far above its loads, and one
+// loaded by a settlement alone has no loads to compare with. What counts is
+// the error of u itself. Where some pivot lost more than six digits, one step
+// of refinement with the factors, K d = r, estimates it as d; translations and
+// rotations are measured apart, each against the larger of its own size and
+// what the other gives over the structure's extent (the turns of a structure
+// that only moves are rounding alone). A solution that keeps its digits takes
+// the correction d, which leaves it with about the error of d itself.
+bool KeepsDigits(TSolveData& data, const TElementKind& kind, const std::vector<double>& loads,
+                 const std::vector<double>& diagonal) {
+    std::vector<double>& u = data.Structure.Displacements;
+    figures.MinPivotRatio = HUGE_VAL;
+    for (std::size_t i = 0; i < data.Neq; ++i)
+        figures.MinPivotRatio = std::min(figures.MinPivotRatio, data.K.At(i, 0) / diagonal[i]);
+    if (figures.MinPivotRatio >= SoundPivotRatio)
+        return true;
+    std::vector<double> d = Residual(data, kind, loads);
+    SolveFactoredBand(data.K.Data(), data.Neq, data.Bw, d.data());
+    figures.Refined = true;
+    // Largest size of u and of d over the translations [0] and the rotations [1].
+    double size[2] = {0, 0}, error[2] = {0, 0};
+    for (std::size_t e = 0; e < data.Neq; ++e) {
+        const int group = IsTranslation(kind.Component[e % data.Dof]) ? 0 : 1;
+        size[group] = std::max(size[group], std::fabs(u[e]));
+        // NaN keeps no digit.
+        if (!(std::fabs(d[e]) <= error[group]))
+            error[group] = std::isnan(d[e]) ? HUGE_VAL : std::fabs(d[e]);
+    }
+    const double lever = Extent(data.Structure);
+    const double scale[2] = {std::max(size[0], size[1] * lever),
+                             std::max(size[1], lever > 0 ? size[0] / lever : 0.0)};
+    double worst = 0;
+    for (int g = 0; g < 2; ++g)
+        if (error[g] > 0)
+            worst = std::max(worst, scale[g] > 0 ? error[g] / scale[g] : HUGE_VAL);
+    figures.ForwardError = worst;
+    if (!(worst <= ForwardErrorLimit))
+        return false;
+    for (std::size_t e = 0; e < data.Neq; ++e)
+        u[e] += d[e];
     return true;
 }
 
@@ -521,25 +640,32 @@ void Solve(TSolveData& data, const TElementKind& kind, bool& Ok) {
     Ok = true;
     FixRestrainedRows(data, kind, Ok);
     figures.AssemblySeconds = watch.Lap();
+    // The diagonal as assembled, for the pivots to be measured against.
+    std::vector<double> diagonal(Ok ? data.Neq : 0);
+    for (std::size_t i = 0; i < diagonal.size(); ++i)
+        diagonal[i] = data.K.At(i, 0);
     if (Ok)
         SolveBand(s, data.K, Ok, data.Bw, data.Neq);
     figures.SolveSeconds = watch.Lap();
-    data.K.Release();
-    if (!Ok)
-        return;
-    AddEndForcesAndReactions(data, kind);
-    if (!FiniteResults(s)) {
-        ShowError("The results are too large to be calculated: a load, factor, position or "
-                  "temperature is out of range.");
+    auto tooLarge = [&] {
+        ShowError(ResultsTooLarge);
         Ok = false;
         s.Calculated = false;
         DiscardResults(s);
+    };
+    if (Ok && !FiniteDisplacements(s))
+        tooLarge();
+    else if (Ok && !KeepsDigits(data, kind, loads, diagonal))
+        ReportNotStable(s, Ok);
+    figures.CheckSeconds = watch.Lap();
+    data.K.Release();
+    if (!Ok) {
+        DiscardResults(s);
         return;
     }
-    if (!Balanced(data, kind, loads)) {
-        ReportNotStable(s, Ok);
-        DiscardResults(s);
-    }
+    AddEndForcesAndReactions(data, kind);
+    if (!FiniteResults(s))
+        tooLarge();
 }
 
 } // namespace

@@ -9,9 +9,10 @@
 // temperature, the assembly into the upper band, prescribed displacements,
 // springs, restrained rows, the solution, the member end forces and the support
 // reactions. After the solve it makes sure the result is one: every
-// displacement, end force and reaction a number, and the solution in
-// equilibrium with the loads (a system so near to singular that rounding
-// decided its solution is reported not stable). Ok is set on every path, and a
+// displacement, end force and reaction a number, and the displacements
+// correct to their leading digits (a system so near to singular that rounding
+// decides its solution is reported not stable; one that only loses some
+// digits to short or stiff members is refined). Ok is set on every path, and a
 // failed solve leaves no results in the model.
 //
 // What differs is a TElementKind:
@@ -115,6 +116,12 @@ public:
     }
 };
 
+// What a solve or the evaluation along the members says when a result is not a
+// number.
+inline constexpr const char* ResultsTooLarge =
+    "The results are too large to be calculated: a load, factor, position or temperature is "
+    "out of range.";
+
 // Calculates the structure in place with the given element kind.
 void RunSolver(TStructuur& structure, const TLibrary& library, const TElementKind& kind, bool& Ok);
 
@@ -125,6 +132,10 @@ struct TSolveFigures {
     double RenumberSeconds = 0;
     double AssemblySeconds = 0; // load vector, element matrices, supports
     double SolveSeconds = 0;
+    double CheckSeconds = 0;  // the check of the solution and its refinement
+    double MinPivotRatio = 0; // smallest pivot over the diagonal it had
+    bool Refined = false;     // the solution was checked and refined
+    double ForwardError = 0;  // then: its estimated error, relative
 };
 const TSolveFigures& LastSolveFigures();
 

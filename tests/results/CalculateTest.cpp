@@ -161,4 +161,93 @@ TEST(Calculate, UndefinedHingeCodeAndYieldStressNotANumberAreRefused) {
     }
 }
 
+// A cantilever of IPE 300, 4 m, fixed at (0, 0): the frame of the next tests.
+TStructuur Cantilever() {
+    TStructuur s;
+    s.IsFrame = true;
+    s.Joints.Add({1, 0, 0, 0, 0});
+    s.Joints.Add({2, 0, 4, 0, 0});
+    s.Members.Add(Bar(1, 1, 2));
+    TSteun fixed;
+    fixed.Joint = 1;
+    fixed.Codes = {'R', 'R', ' ', ' ', ' ', 'R'};
+    s.Supports.Add(fixed);
+    return s;
+}
+
+void ExpectNoResults(const TStructuur& s) {
+    EXPECT_FALSE(s.Calculated);
+    EXPECT_TRUE(s.Displacements.empty());
+    for (const TStaaf& m : s.Members) {
+        for (double v : m.EndForces)
+            EXPECT_EQ(0, v);
+        EXPECT_EQ(0, m.Points.Count());
+        for (int k = 1; k < Tntm::Count; ++k)
+            EXPECT_EQ(0, m.MaxRecord.At(k)) << k;
+    }
+    for (const TSteun& support : s.Supports)
+        for (double v : support.Reactions)
+            EXPECT_EQ(0, v);
+}
+
+// 1e300 kN at the tip: the end forces, 4e300 kNm at the root, are numbers,
+// but the resulting stress is not (the bending stress, 7e300 N/mm2, squared).
+// The values along the member are part of the results: none is kept, and the
+// structure stays uncalculated and as saved as it was.
+TEST(Calculate, ValuesAlongTheMembersBeyondRangeAreNotReportedAsCalculated) {
+    Fixture f;
+    TLibrary library = SteelLibrary();
+    TStructuur s = Cantilever();
+    TKnoopBelast load;
+    load.Joint = 2;
+    load.LoadCase = 1;
+    load.Fy = -1e300;
+    s.JointLoads.Add(load);
+    s.Saved = true;
+    EXPECT_EQ(Calculate(s, library, f.beep), TCalculation::NotSolved);
+    EXPECT_EQ(f.beeps, 1);
+    EXPECT_EQ(f.messages.All(),
+              std::vector<std::string>{"The results are too large to be calculated: a load, "
+                                       "factor, position or temperature is out of range."});
+    EXPECT_TRUE(s.Saved);
+    ExpectNoResults(s);
+}
+
+// A section of 1e308 kg/m makes a member of 4 m weigh more than a double
+// holds; two of 2e307 kg/m and 5 m weigh 1e308 kg each, and together more.
+// The weight is written to the file with the results: such a structure is
+// refused before it is solved, the member or the total named.
+TEST(Calculate, WeightBeyondRangeIsRefused) {
+    {
+        Fixture f;
+        TLibrary library = SteelLibrary();
+        library.Sections[0].M = 1e308;
+        TStructuur s = Cantilever();
+        EXPECT_EQ(Calculate(s, library, f.beep), TCalculation::NotSolved);
+        EXPECT_EQ(f.messages.All(),
+                  std::vector<std::string>{"Member 1 weighs more than can be calculated: its "
+                                           "section IPE 300 has 1e+308 kg/m."});
+        ExpectNoResults(s);
+    }
+    {
+        Fixture f;
+        TLibrary library = SteelLibrary();
+        library.Sections[0].M = 2e307;
+        TStructuur s = TwoBarTruss();
+        EXPECT_EQ(Calculate(s, library, f.beep), TCalculation::NotSolved);
+        EXPECT_EQ(f.messages.All(), std::vector<std::string>{
+                                        "The members together weigh more than can be calculated."});
+        ExpectNoResults(s);
+    }
+    {
+        // 1e300 kg/m is heavy but a number: 4e300 kg. Own weight is off.
+        Fixture f;
+        TLibrary library = SteelLibrary();
+        library.Sections[0].M = 1e300;
+        TStructuur s = TwoBarTruss();
+        EXPECT_EQ(Calculate(s, library, f.beep), TCalculation::Done);
+        EXPECT_TRUE(Near(1e301, s.TotalWeight, 1e-12));
+    }
+}
+
 } // namespace

@@ -28,8 +28,13 @@ const TLoad Loads[] = {
     {"uniform", 3, 'L', 0, 0, {1, -8, 3}, {}},
     {"uniform global", 3, 'G', 0, 0, {2, -8, 3}, {}},
     {"trapezoid", 4, 'L', 1.1, 0, {1, -9, 4}, {}},
-    {"trapezoid, slopes beyond half", 4, 'L', 3.1, 0, {1, -9, 4}, {}},
+    // Slopes of half the member's 4.5 m: a triangle, the most a trapezoid takes.
+    {"trapezoid, slopes of half the member", 4, 'L', 2.25, 0, {1, -9, 4}, {}},
     {"linear", 5, 'L', 0.7, 2.6, {1, -4, 2}, {-2, -12, 6}},
+    // 0.4 mm past the end, as three decimals can leave a load at the end: the
+    // solver takes it at the end, and so does the evaluation.
+    {"point at the end, rounded past it", 1, 'L', 4.5004, 0, {2, -30, 7}, {}},
+    {"linear to the end, rounded past it", 5, 'L', 0.7, 3.8004, {1, -4, 2}, {-2, -12, 6}},
     {"linear global", 5, 'G', 0.7, 2.6, {1, -4, 2}, {-2, -12, 6}},
 };
 

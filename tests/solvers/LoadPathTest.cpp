@@ -278,14 +278,12 @@ TEST(LoadPath, ResultsThatOverflowAreNotReportedAsCalculated) {
          }},
         // 1e-6 x 12 x 1e308 x 10 x 21000 is beyond the largest double.
         {"thermal force", [](TModel& t) { t.s.DeltaT = 1e308; }},
-        // The fixed-end moment of a point load grows with the square of a.
-        {"member load position", [](TModel& t) { t.MemberLoad(1, 1, 'L', 1e200, 0, 0, -1); }},
     };
     for (const TKind& kind : Kinds)
         for (const Case& c : cases)
             for (bool cantilever : {false, true}) {
-                if (!kind.IsFrame && (c.Make == cases[2].Make || cantilever))
-                    continue; // a truss shares a point load by a / L alone and stands on both ends
+                if (!kind.IsFrame && cantilever)
+                    continue; // a truss stands on both ends
                 SCOPED_TRACE(testing::Message()
                              << kind.Name << ", " << c.Name << (cantilever ? ", cantilever" : ""));
                 TRecordingMessages messages;
@@ -310,6 +308,107 @@ TEST(LoadPath, ResultsThatOverflowAreNotReportedAsCalculated) {
                     for (double v : support.Reactions)
                         EXPECT_EQ(0, v);
             }
+}
+
+// A member load that stands outside its member would be lost along it, or
+// amplified by the ratio of the lengths (10 kN at 0.8 m of a cantilever of
+// 1e-8 m held 2147483648 kN). It is refused before anything is calculated,
+// with the member and the load named, whatever its case factor, and the model
+// keeps it as it was.
+TEST(LoadPath, MemberLoadOutsideItsMemberIsRefused) {
+    struct Case {
+        const char* Name;
+        double L;
+        int Type;
+        double A, B;
+        int LoadCase;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"point load before the begin", 4, 1, -0.1, 0, 1,
+         "A member load on member 1 (type 1 in load case 1) has a negative distance a = -0.1 m."},
+        {"point load past the end", 4, 1, 4.1, 0, 1,
+         "A member load on member 1 (type 1 in load case 1) stands outside the member, at "
+         "a = 4.1 m; the member is 4 m long."},
+        {"point load far away", 4, 1, 1e200, 0, 1,
+         "A member load on member 1 (type 1 in load case 1) stands outside the member, at "
+         "a = 1e+200 m; the member is 4 m long."},
+        {"couple past the end", 4, 2, 5, 0, 1,
+         "A member load on member 1 (type 2 in load case 1) stands outside the member, at "
+         "a = 5 m; the member is 4 m long."},
+        {"trapezoid with slopes beyond half", 4, 4, 2.5, 0, 1,
+         "A member load on member 1 (type 4 in load case 1) has slopes longer than half the "
+         "member, a = 2.5 m; the member is 4 m long."},
+        {"linear load past the end", 4, 5, 2, 3, 1,
+         "A member load on member 1 (type 5 in load case 1) reaches beyond the member, to "
+         "a + b = 5 m; the member is 4 m long."},
+        {"linear load of negative length", 4, 5, 2, -1, 1,
+         "A member load on member 1 (type 5 in load case 1) has a negative length b = -1 m."},
+        {"in a case whose factor is 0", 4, 1, 4.1, 0, 3,
+         "A member load on member 1 (type 1 in load case 3) stands outside the member, at "
+         "a = 4.1 m; the member is 4 m long."},
+        {"on a cantilever of 1e-6 m", 1e-6, 1, 0.8, 0, 1,
+         "A member load on member 1 (type 1 in load case 1) stands outside the member, at "
+         "a = 0.8 m; the member is 1e-06 m long."},
+        {"on a cantilever of 1e-8 m", 1e-8, 1, 0.8, 0, 1,
+         "A member load on member 1 (type 1 in load case 1) stands outside the member, at "
+         "a = 0.8 m; the member is 1e-08 m long."},
+    };
+    for (const TKind& kind : Kinds)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << kind.Name << ", " << c.Name);
+            TRecordingMessages messages;
+            TModel t(kind.Is3D, kind.IsFrame);
+            const int a = t.Joint(0, 0), b = t.Joint(c.L, 0);
+            t.Member(a, b);
+            t.Support(a, kind.Held);
+            if (!kind.IsFrame)
+                t.Support(b, kind.Held);
+            t.MemberLoad(1, c.Type, 'L', c.A, c.B, 0, -10, 0, 0, -10, 0, c.LoadCase);
+            t.s.CaseFactors[3] = 0;
+            t.s.Calculated = true;
+            EXPECT_FALSE(t.Solve(kind.Solve));
+            EXPECT_EQ(messages.All(), std::vector<std::string>{c.Message});
+            EXPECT_FALSE(t.s.Calculated);
+            EXPECT_EQ(c.A, t.s.MemberLoads[0].A);
+            EXPECT_EQ(c.B, t.s.MemberLoads[0].B);
+        }
+}
+
+// The load table keeps three decimals of a metre: a load at the end of a
+// member 3.605551 m long (from (0, 0) to (2, 3)) comes back at 3.606. That is
+// still the end. A cantilever held at (0, 0), 10 kN down there: the root holds
+// 10 kN and 10 x 2 = 20 kNm, as for a load at the end itself; 5 kN/m down
+// over the whole member (a = 0, b = 3.606) hold 5 x 3.605551 kN at a lever of
+// 1 m.
+TEST(LoadPath, LoadAtTheEndAsTheTableKeepsItActsAtTheEnd) {
+    const double L = std::sqrt(13.0);
+    struct Case {
+        const char* Name;
+        int Type;
+        double A, B;
+        double Force, Moment;
+    } cases[] = {
+        {"point load at the end", 1, L, 0, 10, 20},
+        {"point load three decimals past it", 1, 3.606, 0, 10, 20},
+        {"linear load over the whole member", 5, 0, 3.606, 5 * L, 5 * L},
+        {"linear load from the end", 5, 3.606, 0.0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TRecordingMessages messages;
+        TModel t(false, true);
+        const int a = t.Joint(0, 0), b = t.Joint(2, 3);
+        t.Member(a, b);
+        t.Support(a, "RR   R");
+        const double q = c.Type == 1 ? -10 : -5;
+        t.MemberLoad(1, c.Type, 'G', c.A, c.B, 0, q, 0, 0, q);
+        ASSERT_TRUE(t.Solve(BerekenRaam2));
+        EXPECT_TRUE(messages.All().empty());
+        EXPECT_TRUE(Near(c.Force, t.Reaction(a, 1), 1e-12, 1e-12));
+        EXPECT_TRUE(Near(c.Moment, t.Reaction(a, 5), 1e-12, 1e-12));
+        EXPECT_TRUE(Near(0, t.Reaction(a, 0), 0, 1e-12));
+    }
 }
 
 // Two bars from (4.2,-2.4) and (-4.3,-2.5) meet at a joint 3e-8 m off the
