@@ -75,6 +75,8 @@ struct TPanelPack {
     std::size_t split = 0;
     const double* direct = nullptr;
     std::size_t lda = 0;
+    const double* panel = nullptr; // row s0 of the band
+    std::size_t b = 0;
     std::vector<double> a;
     std::vector<double> w;
 
@@ -109,35 +111,51 @@ inline void PackSliver(const double* column, std::size_t m0, std::size_t inBand,
     }
 }
 
-void PackPanel(const double* k, std::size_t b, std::size_t s0, std::size_t s1, std::size_t rows,
+// Sets what the pack of columns [s0, s1) will hold and sizes it.
+void ShapePack(const double* k, std::size_t b, std::size_t s0, std::size_t s1, std::size_t rows,
                std::size_t cols, TPanelPack& pack) {
     const std::size_t kc = s1 - s0;
     const std::size_t mr = pack.mr, nr = pack.nr;
     pack.kc = kc;
     pack.rows = rows;
     pack.cols = cols;
+    pack.panel = k + s0 * b;
+    pack.b = b;
     // Reading in place saves the copy on a narrow band; a wide band's panel
     // spans too many pages for the kernel to read it at speed, so it is packed.
     pack.split = b <= DirectBand && b > kc ? std::min(rows, b - kc) / mr * mr : 0;
     pack.direct = k + s0 * b + kc;
     pack.lda = b - 1;
-    const std::size_t rowSlivers = (rows - pack.split + mr - 1) / mr;
-    const std::size_t colSlivers = (cols + nr - 1) / nr;
-    pack.a.resize(rowSlivers * mr * kc);
-    pack.w.resize(colSlivers * nr * kc);
+    pack.a.resize((rows - pack.split + mr - 1) / mr * mr * kc);
+    pack.w.resize((cols + nr - 1) / nr * nr * kc);
+}
+
+// Fills part `part` of `parts` of the slivers of a shaped pack.
+void FillPack(TPanelPack& pack, std::size_t part, std::size_t parts) {
+    const std::size_t kc = pack.kc, b = pack.b, mr = pack.mr, nr = pack.nr;
+    const std::size_t rowSlivers = pack.a.size() / (mr * kc);
+    const std::size_t colSlivers = pack.w.size() / (nr * kc);
+    const std::size_t r0 = rowSlivers * part / parts, r1 = rowSlivers * (part + 1) / parts;
+    const std::size_t c0 = colSlivers * part / parts, c1 = colSlivers * (part + 1) / parts;
     for (std::size_t p = 0; p < kc; ++p) {
         // L(s1 + m, s0 + p) stands at column[m] while it lies in the band.
         const std::size_t offset = kc - p;
         const std::size_t inBand = offset < b ? b - offset : 0;
-        const double* row = k + (s0 + p) * b;
+        const double* row = pack.panel + p * b;
         const double* column = inBand > 0 ? row + offset : row;
-        for (std::size_t r = 0; r < rowSlivers; ++r)
-            PackSliver(column, pack.split + r * mr, std::min(inBand, rows), mr, 1.0,
+        for (std::size_t r = r0; r < r1; ++r)
+            PackSliver(column, pack.split + r * mr, std::min(inBand, pack.rows), mr, 1.0,
                        pack.a.data() + (r * kc + p) * mr);
-        for (std::size_t s = 0; s < colSlivers; ++s)
-            PackSliver(column, s * nr, std::min(inBand, cols), nr, row[0],
+        for (std::size_t s = c0; s < c1; ++s)
+            PackSliver(column, s * nr, std::min(inBand, pack.cols), nr, row[0],
                        pack.w.data() + (s * kc + p) * nr);
     }
+}
+
+void PackPanel(const double* k, std::size_t b, std::size_t s0, std::size_t s1, std::size_t rows,
+               std::size_t cols, TPanelPack& pack) {
+    ShapePack(k, b, s0, s1, rows, cols, pack);
+    FillPack(pack, 0, 1);
 }
 
 // The MR x NR tile a (MR x kc, columns lda apart) * w-sliver (NR x kc)^T. A
@@ -346,15 +364,16 @@ std::size_t FactorPanel(TBand& m, std::size_t s0, std::size_t s1, TPanelPack& pa
     return FactorPanel(m, mid, s1, pack);
 }
 
-// Factorises the panel [s0, s1) and packs it for its trailing update. Returns
-// s1, or the row of a pivot that is not positive.
-std::size_t FactorAndPack(TBand& m, std::size_t s0, std::size_t s1, TPanelPack& work,
-                          TPanelPack& pack) {
+// Factorises the panel [s0, s1) and shapes its pack for the trailing update,
+// which all threads then fill. Returns s1, or the row of a pivot that is not
+// positive.
+std::size_t FactorAndShape(TBand& m, std::size_t s0, std::size_t s1, TPanelPack& work,
+                           TPanelPack& pack) {
     const std::size_t stop = FactorPanel(m, s0, s1, work);
     if (stop != s1)
         return stop;
     const std::size_t extent = TrailingExtent(m.n, m.b, m.reach.data(), s1);
-    PackPanel(m.k, m.b, s0, s1, extent, extent, pack);
+    ShapePack(m.k, m.b, s0, s1, extent, extent, pack);
     return s1;
 }
 
@@ -433,7 +452,9 @@ std::size_t FactorBand(double* k, std::size_t n, std::size_t b) {
     return FactorBand(k, n, b, std::min(SolverThreads(), useful));
 }
 
-unsigned LastFactorThreads() { return lastFactorThreads; }
+unsigned LastFactorThreads() {
+    return lastFactorThreads;
+}
 
 std::size_t FactorBand(double* k, std::size_t n, std::size_t b, unsigned threads) {
     lastFactorThreads = 1;
@@ -464,7 +485,7 @@ std::size_t FactorBand(double* k, std::size_t n, std::size_t b, unsigned threads
     auto lastReport = TClock::now();
     if (factorProgress)
         factorProgress(0.0);
-    std::size_t stop = FactorAndPack(m, 0, std::min(width, n), work, packs[0]);
+    std::size_t stop = FactorAndShape(m, 0, std::min(width, n), work, packs[0]);
     if (stop != std::min(width, n))
         return stop;
     stop = n;
@@ -486,7 +507,11 @@ std::size_t FactorBand(double* k, std::size_t n, std::size_t b, unsigned threads
         for (std::size_t p = 0; p < n; p += width, ++phase) {
             const std::size_t pEnd = std::min(p + width, n);
             const std::size_t nEnd = std::min(pEnd + width, n);
-            const TPanelPack& pack = packs[phase % 2];
+            TPanelPack& pack = packs[phase % 2];
+            // One thread alone would take about as long to pack the panel as
+            // to factorise it.
+            FillPack(pack, t, team.Count());
+            team.Sync();
             double* c = k + pEnd * b;
             const std::size_t cols = pack.cols;
             const std::size_t ahead = std::min(cols, RoundUp(nEnd - pEnd, kernels.nr));
@@ -518,7 +543,7 @@ std::size_t FactorBand(double* k, std::size_t n, std::size_t b, unsigned threads
                     std::this_thread::yield();
                 if (nEnd > pEnd) {
                     const std::size_t s =
-                        FactorAndPack(m, pEnd, nEnd, work, packs[(phase + 1) % 2]);
+                        FactorAndShape(m, pEnd, nEnd, work, packs[(phase + 1) % 2]);
                     if (s != nEnd) {
                         failed = s;
                         failedPhase = phase;
