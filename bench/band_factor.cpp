@@ -48,6 +48,10 @@ int main(int argc, char** argv) {
     std::printf("factorisation seconds %.3f (%.1f Gflop/s)%s\n", ours, flops / ours * 1e-9,
                 stop == n ? "" : " FAILED");
     std::printf("threads %u\n", LastFactorThreads());
+    std::vector<double> f(n, 1.0);
+    t0 = std::chrono::steady_clock::now();
+    SolveFactoredBand(k.data(), n, b, f.data(), threads);
+    std::printf("substitution seconds %.3f\n", Seconds(t0));
 #ifdef KAVELORN_HAVE_LAPACK
     if (openblas_set_num_threads)
         openblas_set_num_threads(static_cast<int>(threads));

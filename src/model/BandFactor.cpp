@@ -56,7 +56,7 @@ template <class V> inline __attribute__((always_inline)) V Load(const double* p)
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-template <class V> inline __attribute__((always_inline)) void Store(double* p, V v) {
+template <class V> inline __attribute__((always_inline)) void Store(double* p, const V& v) {
     std::memcpy(p, &v, sizeof v);
 }
 
@@ -568,30 +568,109 @@ std::size_t FactorBand(double* k, std::size_t n, std::size_t b, unsigned threads
     return failed;
 }
 
+namespace {
+
+// Rows of one step of the substitution; fixed, so that every entry of the
+// solution gets the same operations in the same order on any number of
+// threads.
+constexpr std::size_t SubstitutionBlock = 64;
+// A step takes some microseconds: a thread that slept would wake too late.
+constexpr unsigned SubstitutionSpins = 200000;
+
+// sum of a[j] * x[j] for j < count, in four running sums.
+double Dot(const double* a, const double* x, std::size_t count) {
+    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    std::size_t j = 0;
+    for (; j + 4 <= count; j += 4) {
+        s0 += a[j] * x[j];
+        s1 += a[j + 1] * x[j + 1];
+        s2 += a[j + 2] * x[j + 2];
+        s3 += a[j + 3] * x[j + 3];
+    }
+    for (; j < count; ++j)
+        s0 += a[j] * x[j];
+    return (s0 + s1) + (s2 + s3);
+}
+
+// Part `part` of `parts` of the rows [begin, end).
+std::size_t PartOf(std::size_t begin, std::size_t end, std::size_t part, std::size_t parts) {
+    return begin + (end - begin) * part / parts;
+}
+
+} // namespace
+
 void SolveFactoredBand(const double* k, std::size_t n, std::size_t b, double* f) {
-    for (std::size_t i = 0; i < n; ++i) {
-        const double* row = k + i * b;
-        const double fi = f[i];
-        const std::size_t last = std::min(b - 1, n - 1 - i);
-        double* target = f + i;
-        for (std::size_t j = 1; j <= last; ++j)
-            target[j] -= row[j] * fi;
-        f[i] = fi / row[0];
-    }
-    for (std::size_t i = n - 1; i-- > 0;) {
-        const double* row = k + i * b;
-        const std::size_t last = std::min(b - 1, n - 1 - i);
-        const double* x = f + i;
-        double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-        std::size_t j = 1;
-        for (; j + 3 <= last; j += 4) {
-            s0 += row[j] * x[j];
-            s1 += row[j + 1] * x[j + 1];
-            s2 += row[j + 2] * x[j + 2];
-            s3 += row[j + 3] * x[j + 3];
+    // Each thread wants some hundred kilobytes of the band per step. The
+    // substitution reads the band at the speed of memory, which four threads
+    // draw; a team of more waits longer at every step for the one the system
+    // gave its core to someone else for a moment.
+    const unsigned useful =
+        n * b < 1000000 ? 1u : static_cast<unsigned>(std::clamp<std::size_t>(b / 128, 1, 4));
+    SolveFactoredBand(k, n, b, f, std::min(SolverThreads(), useful));
+}
+
+// Forward, L y = f with L of unit diagonal, then y / d: block by block, the
+// rows of a block are solved on one thread, then every thread subtracts the
+// block's columns from its share of the rows below. Each row gets the columns
+// in increasing order, as in a plain column sweep. Backward, L^T x = y, block
+// by block from the last: the rows of the block subtract the product of their
+// multipliers with the solution below the block, shared out among the
+// threads, then one thread solves the block.
+void SolveFactoredBand(const double* k, std::size_t n, std::size_t b, double* f, unsigned threads) {
+    if (n == 0 || b == 0)
+        return;
+    const std::size_t blocks = (n + SubstitutionBlock - 1) / SubstitutionBlock;
+    RunOnThreads(std::max(1u, threads), [&](unsigned t, TThreadTeam& team) {
+        const std::size_t parts = team.Count();
+        for (std::size_t block = 0; block < blocks; ++block) {
+            const std::size_t begin = block * SubstitutionBlock;
+            const std::size_t end = std::min(n, begin + SubstitutionBlock);
+            if (t == 0) {
+                if (block > 0)
+                    for (std::size_t i = begin - SubstitutionBlock; i < begin; ++i)
+                        f[i] /= k[i * b];
+                for (std::size_t i = begin; i < end; ++i) {
+                    const double* row = k + i * b;
+                    const double fi = f[i];
+                    const std::size_t last = std::min(b - 1, end - 1 - i);
+                    for (std::size_t j = 1; j <= last; ++j)
+                        f[i + j] -= row[j] * fi;
+                }
+            }
+            team.Sync(SubstitutionSpins);
+            // Rows end .. end + b - 2 have entries in the block's columns.
+            const std::size_t below = std::min(n, end + b - 1);
+            const std::size_t ra = PartOf(end, below, t, parts);
+            const std::size_t rb = PartOf(end, below, t + 1, parts);
+            for (std::size_t i = begin; i < end && ra < rb; ++i) {
+                const double* row = k + i * b - i;
+                const double fi = f[i];
+                const std::size_t stop = std::min(rb, i + b);
+                for (std::size_t r = ra; r < stop; ++r)
+                    f[r] -= row[r] * fi;
+            }
+            team.Sync(SubstitutionSpins);
         }
-        for (; j <= last; ++j)
-            s0 += row[j] * x[j];
-        f[i] -= (s0 + s1) + (s2 + s3);
-    }
+        if (t == 0)
+            for (std::size_t i = (blocks - 1) * SubstitutionBlock; i < n; ++i)
+                f[i] /= k[i * b];
+        team.Sync(SubstitutionSpins);
+        for (std::size_t block = blocks; block-- > 0;) {
+            const std::size_t begin = block * SubstitutionBlock;
+            const std::size_t end = std::min(n, begin + SubstitutionBlock);
+            // The part of each row's product with the solution of the rows
+            // below the block, then the rest within the block, in turn.
+            const std::size_t rb = PartOf(begin, end, t + 1, parts);
+            for (std::size_t i = PartOf(begin, end, t, parts); i < rb; ++i) {
+                const std::size_t last = std::min(b - 1, n - 1 - i);
+                if (i + last >= end)
+                    f[i] -= Dot(k + i * b + (end - i), f + end, i + last + 1 - end);
+            }
+            team.Sync(SubstitutionSpins);
+            if (t == 0)
+                for (std::size_t i = end; i-- > begin;)
+                    f[i] -= Dot(k + i * b + 1, f + i + 1, std::min(b - 1, end - 1 - i));
+            team.Sync(SubstitutionSpins);
+        }
+    });
 }

@@ -30,8 +30,12 @@ std::size_t FactorBand(double* k, std::size_t n, std::size_t b, unsigned threads
 unsigned LastFactorThreads();
 
 // Solves with the factors of FactorBand: f holds the right-hand side on entry
-// and the solution on return.
+// and the solution on return. Runs on up to SolverThreads() threads, fewer for
+// a small band; the solution is the same on any number of threads.
 void SolveFactoredBand(const double* k, std::size_t n, std::size_t b, double* f);
+// The same on exactly the given number of threads.
+void SolveFactoredBand(const double* k, std::size_t n, std::size_t b, double* f,
+                       unsigned threads);
 
 // Told the share (0 to 1) of the columns factorised, at the start of every
 // factorisation and then at most every 50 ms, on the thread that called

@@ -156,7 +156,7 @@ unsigned SolverThreads() {
 // can hang in the standard library of g++ 12. The threads spin a little
 // first: a factorisation meets here once per panel, often well within a
 // millisecond.
-void TThreadTeam::Sync() {
+void TThreadTeam::Sync(unsigned spins) {
     if (count_ == 1)
         return;
     std::unique_lock<std::mutex> lock(mutex_);
@@ -169,7 +169,7 @@ void TThreadTeam::Sync() {
         return;
     }
     lock.unlock();
-    for (int spin = 0; spin < 4000; ++spin)
+    for (unsigned spin = 0; spin < spins; ++spin)
         if (generation_.load(std::memory_order_acquire) != generation)
             return;
     lock.lock();

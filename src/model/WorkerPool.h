@@ -28,8 +28,10 @@ class TThreadTeam {
 public:
     unsigned Count() const { return count_; }
     // Waits until every thread of the team has reached this call; what each
-    // wrote before it is seen by all after it.
-    void Sync();
+    // wrote before it is seen by all after it. A thread spins `spins` times
+    // before it sleeps: steps of some microseconds want many more spins than
+    // the default, whose steps take a good part of a millisecond.
+    void Sync(unsigned spins = 4000);
 
 private:
     friend void RunOnThreads(unsigned, const std::function<void(unsigned, TThreadTeam&)>&);

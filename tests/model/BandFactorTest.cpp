@@ -204,6 +204,39 @@ TEST(BandFactor, EveryInstructionSetGivesTheBaselineFactorsToRounding) {
     }
 }
 
+TEST(BandFactor, SubstitutionGivesTheSameSolutionOnAnyNumberOfThreads) {
+    // Blocks of rows and bands on both sides of the substitution's block of
+    // 64 rows, the last block short, a band as wide as the matrix.
+    struct Case {
+        std::size_t n, b;
+        TEnvelope envelope;
+    } cases[] = {{1, 1, TEnvelope::Full},         {63, 63, TEnvelope::Full},
+                 {200, 65, TEnvelope::Full},      {1000, 300, TEnvelope::Random},
+                 {1500, 410, TEnvelope::Tapered}, {3000, 700, TEnvelope::Full},
+                 {700, 1000, TEnvelope::Full}};
+    unsigned seed = 500;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "n " << c.n << " b " << c.b);
+        const std::vector<double> original = RandomBand(c.n, c.b, seed++, c.envelope);
+        std::vector<double> k = original;
+        ASSERT_EQ(PlainFactor(k, c.n, c.b), c.n);
+        std::vector<double> x(c.n);
+        for (std::size_t i = 0; i < c.n; ++i)
+            x[i] = std::cos(0.11 * static_cast<double>(i)) - 0.3;
+        const std::vector<double> f = Multiply(original, c.n, c.b, x);
+        std::vector<double> single = f;
+        SolveFactoredBand(k.data(), c.n, c.b, single.data(), 1);
+        for (std::size_t i = 0; i < c.n; ++i)
+            ASSERT_TRUE(Near(x[i], single[i], 1e-9, 1e-10)) << "row " << i;
+        for (unsigned threads : {2u, 3u, 8u}) {
+            SCOPED_TRACE(threads);
+            std::vector<double> u = f;
+            SolveFactoredBand(k.data(), c.n, c.b, u.data(), threads);
+            EXPECT_EQ(u, single);
+        }
+    }
+}
+
 TEST(BandFactor, SmallSystemsByHand) {
     std::vector<double> k = {4};
     std::vector<double> f = {8};
