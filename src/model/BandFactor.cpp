@@ -20,9 +20,9 @@
 // InnerWidth columns (plain elimination inside a strip, a rank update of the
 // second half by the first), then the panel updates the trailing triangle of
 // the band in one rank update. The updates are small matrix products on packed
-// tiles that stay in cache, with a register kernel of 8 x 6 (256-bit vectors)
-// or 24 x 8 (512-bit vectors, where the processor has AVX-512), chosen when
-// the factorisation starts.
+// tiles that stay in cache, with a register kernel of the processor's widest
+// vectors, chosen when the factorisation starts: 4 x 6 (128-bit, every
+// x86-64), 8 x 6 (256-bit, AVX2) or 24 x 8 (512-bit, AVX-512).
 //
 // On several threads the trailing update of a panel is split by column blocks
 // of about equal work. Thread 0 first updates the columns of the next panel and
@@ -47,6 +47,7 @@ std::size_t PanelWidth(std::size_t b) {
     return std::clamp<std::size_t>(b / 256 * 16, 48, 144);
 }
 
+typedef double v2d __attribute__((vector_size(16)));
 typedef double v4d __attribute__((vector_size(32)));
 typedef double v8d __attribute__((vector_size(64)));
 
@@ -300,21 +301,39 @@ struct TKernels {
                          const std::size_t*);
 };
 
-#define KAVELORN_KERNELS(name, target, V, MR, NR)                                                  \
-    target void name##Update(double* c, std::size_t ldc, const TPanelPack& pack, std::size_t qa,   \
-                             std::size_t qb, std::size_t ra, std::size_t rb) {                     \
-        UpdateTiles<V, MR, NR>(c, ldc, pack, qa, qb, ra, rb);                                      \
-    }                                                                                              \
-    target std::size_t name##Strip(double* k, std::size_t b, std::size_t s0, std::size_t s1,       \
-                                   const double* diagonal, const std::size_t* reach) {             \
-        return EliminateStrip<V>(k, b, s0, s1, diagonal, reach);                                   \
-    }                                                                                              \
-    constexpr TKernels name{MR, NR, name##Update, name##Strip};
+// The same templates compiled for each instruction set. Only these functions
+// carry the wider instructions, so a processor without them never meets one.
+using TPack = const TPanelPack&;
+using TSize = std::size_t;
 
-KAVELORN_KERNELS(BaselineKernels, , v4d, 8, 6)
-KAVELORN_KERNELS(V3Kernels, __attribute__((target("arch=x86-64-v3"))), v4d, 8, 6)
-KAVELORN_KERNELS(V4Kernels, __attribute__((target("arch=x86-64-v4"))), v8d, 24, 8)
-#undef KAVELORN_KERNELS
+void BaselineUpdate(double* c, TSize ldc, TPack pack, TSize qa, TSize qb, TSize ra, TSize rb) {
+    UpdateTiles<v2d, 4, 6>(c, ldc, pack, qa, qb, ra, rb);
+}
+TSize BaselineStrip(double* k, TSize b, TSize s0, TSize s1, const double* d, const TSize* reach) {
+    return EliminateStrip<v2d>(k, b, s0, s1, d, reach);
+}
+
+__attribute__((target("arch=x86-64-v3"))) void V3Update(double* c, TSize ldc, TPack pack, TSize qa,
+                                                        TSize qb, TSize ra, TSize rb) {
+    UpdateTiles<v4d, 8, 6>(c, ldc, pack, qa, qb, ra, rb);
+}
+__attribute__((target("arch=x86-64-v3"))) TSize V3Strip(double* k, TSize b, TSize s0, TSize s1,
+                                                        const double* d, const TSize* reach) {
+    return EliminateStrip<v4d>(k, b, s0, s1, d, reach);
+}
+
+__attribute__((target("arch=x86-64-v4"))) void V4Update(double* c, TSize ldc, TPack pack, TSize qa,
+                                                        TSize qb, TSize ra, TSize rb) {
+    UpdateTiles<v8d, 24, 8>(c, ldc, pack, qa, qb, ra, rb);
+}
+__attribute__((target("arch=x86-64-v4"))) TSize V4Strip(double* k, TSize b, TSize s0, TSize s1,
+                                                        const double* d, const TSize* reach) {
+    return EliminateStrip<v8d>(k, b, s0, s1, d, reach);
+}
+
+constexpr TKernels BaselineKernels{4, 6, BaselineUpdate, BaselineStrip};
+constexpr TKernels V3Kernels{8, 6, V3Update, V3Strip};
+constexpr TKernels V4Kernels{24, 8, V4Update, V4Strip};
 
 const TKernels& KernelsFor(TBandIsa isa) {
     switch (isa) {

@@ -43,7 +43,8 @@ void SolveFactoredBand(const double* k, std::size_t n, std::size_t b, double* f,
 void SetFactorProgress(std::function<void(double)> progress);
 
 // The instruction sets the factorisation has kernels for. Each gives the same
-// factors on any number of threads; two of them agree to rounding.
+// factors on any number of threads, and they agree with each other to
+// rounding.
 enum class TBandIsa { Baseline, X86_64_V3, X86_64_V4 };
 // Whether this processor runs the kernels of the instruction set.
 bool BandIsaRuns(TBandIsa isa);
