@@ -1,3 +1,5 @@
+// The blocked factorisation of the band on the solver's threads, its kernels
+// for each instruction set, and the substitution with its factors.
 #include "model/BandFactor.h"
 
 // The kernel passes vectors between always-inlined helpers only.
