@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -37,6 +39,9 @@ TEST(SolverThreads, FollowTheAffinityMaskOfTheThreadThatAsks) {
     ASSERT_FALSE(cpus.empty());
     SetSolverThreads(0);
     EXPECT_LE(SolverThreads(), cpus.size());
+    std::stringstream cgroup;
+    cgroup << std::ifstream("/proc/self/cgroup").rdbuf();
+    const unsigned quota = CgroupCpuLimit("/sys/fs/cgroup", cgroup.str());
     for (std::size_t allowed : {std::size_t{1}, std::size_t{2}}) {
         if (allowed > cpus.size())
             continue;
@@ -57,9 +62,12 @@ TEST(SolverThreads, FollowTheAffinityMaskOfTheThreadThatAsks) {
                     seenInside = SolverThreads();
             });
         }).join();
-        ASSERT_TRUE(restricted);
-        EXPECT_EQ(seen, allowed);
-        EXPECT_EQ(seenInside, allowed);
+        if (!restricted)
+            GTEST_SKIP() << "the system does not let a thread narrow its CPU affinity";
+        // A CPU quota of the process's cgroup caps the count further.
+        const unsigned expected = quota != 0 ? std::min<unsigned>(quota, allowed) : allowed;
+        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(seenInside, expected);
     }
     // A count that was set stands, whatever the mask.
     SetSolverThreads(5);
