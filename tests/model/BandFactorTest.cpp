@@ -206,14 +206,15 @@ TEST(BandFactor, EveryInstructionSetGivesTheBaselineFactorsToRounding) {
 
 TEST(BandFactor, SubstitutionGivesTheSameSolutionOnAnyNumberOfThreads) {
     // Blocks of rows and bands on both sides of the substitution's block of
-    // 64 rows, the last block short, a band as wide as the matrix.
+    // 64 rows, the last block short, a diagonal matrix, a band wider than the
+    // matrix.
     struct Case {
         std::size_t n, b;
         TEnvelope envelope;
-    } cases[] = {{1, 1, TEnvelope::Full},         {63, 63, TEnvelope::Full},
-                 {200, 65, TEnvelope::Full},      {1000, 300, TEnvelope::Random},
-                 {1500, 410, TEnvelope::Tapered}, {3000, 700, TEnvelope::Full},
-                 {700, 1000, TEnvelope::Full}};
+    } cases[] = {{1, 1, TEnvelope::Full},        {130, 1, TEnvelope::Full},
+                 {63, 63, TEnvelope::Full},      {200, 65, TEnvelope::Full},
+                 {1000, 300, TEnvelope::Random}, {1500, 410, TEnvelope::Tapered},
+                 {3000, 700, TEnvelope::Full},   {700, 1000, TEnvelope::Full}};
     unsigned seed = 500;
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "n " << c.n << " b " << c.b);
