@@ -1,14 +1,14 @@
 // Times the band factorisation on a dense random band, and LAPACK's dpbtrf on
 // the same matrix with the same number of threads where it is available.
-// Usage: band_factor [--threads N] [equations] [band]   (N: all cores unless given)
+// Usage: band_factor [--threads N] [--kernels ISA] [equations] [band]
+// (N: all the CPUs the process may use unless given; ISA as BenchOptions.h says)
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <random>
 #include <vector>
 
+#include "BenchOptions.h"
 #include "model/BandFactor.h"
 #include "model/WorkerPool.h"
 
@@ -23,15 +23,11 @@ static double Seconds(std::chrono::steady_clock::time_point t0) {
 }
 
 int main(int argc, char** argv) {
-    std::vector<const char*> sizes;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc)
-            SetSolverThreads(static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10)));
-        else
-            sizes.push_back(argv[i]);
-    }
-    const std::size_t n = sizes.size() > 0 ? std::strtoul(sizes[0], nullptr, 10) : 20000;
-    const std::size_t b = sizes.size() > 1 ? std::strtoul(sizes[1], nullptr, 10) : 1200;
+    const auto sizes = bench::SolverOptions(argc, argv);
+    if (!sizes)
+        return 2;
+    const std::size_t n = sizes->size() > 0 ? std::stoul((*sizes)[0]) : 20000;
+    const std::size_t b = sizes->size() > 1 ? std::stoul((*sizes)[1]) : 1200;
     const unsigned threads = SolverThreads();
     std::vector<double> k(n * b, 0.0);
     std::mt19937 rng(7);
@@ -41,7 +37,7 @@ int main(int argc, char** argv) {
         for (std::size_t j = 1; j < b && i + j < n; ++j)
             k[i * b + j] = u(rng);
     }
-    std::printf("equations %zu\nband columns %zu\nthreads %u\n", n, b, threads);
+    std::printf("equations %zu\nband columns %zu\nkernels %s\n", n, b, BandIsaName(BandIsa()));
     const double flops = static_cast<double>(n) * static_cast<double>(b) * static_cast<double>(b);
 #ifdef KAVELORN_HAVE_LAPACK
     std::vector<double> copy = k;
@@ -51,6 +47,11 @@ int main(int argc, char** argv) {
     const double ours = Seconds(t0);
     std::printf("factorisation seconds %.3f (%.1f Gflop/s)%s\n", ours, flops / ours * 1e-9,
                 stop == n ? "" : " FAILED");
+    std::printf("threads %u\n", LastFactorThreads());
+    std::vector<double> f(n, 1.0);
+    t0 = std::chrono::steady_clock::now();
+    SolveFactoredBand(k.data(), n, b, f.data(), threads);
+    std::printf("substitution seconds %.3f\n", Seconds(t0));
 #ifdef KAVELORN_HAVE_LAPACK
     if (openblas_set_num_threads)
         openblas_set_num_threads(static_cast<int>(threads));

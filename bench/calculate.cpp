@@ -5,20 +5,21 @@
 // dpbtrf on as many threads and prints the ratio.
 // "short" is the building with one column ending in a member of 1 mm, whose
 // solution is checked and refined.
-// Usage: calculate [--threads N] [building|grid|short ...]   (building and grid
-// without arguments; N: all cores unless given)
+// Usage: calculate [--threads N] [--kernels ISA] [building|grid|short ...]
+// (building and grid without arguments; N: all the CPUs the process may use
+// unless given; ISA as BenchOptions.h says)
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "BenchOptions.h"
+#include "BenchStructures.h"
 #include "model/BandFactor.h"
 #include "model/BandSolver.h"
-#include "BenchStructures.h"
 #include "model/Kern.h"
 #include "model/WorkerPool.h"
 #include "results/Calculate.h"
@@ -83,7 +84,9 @@ void Run(const char* name, TStructuur structure) {
     const TSolveFigures& f = LastSolveFigures();
     const TBandTimes& band = LastBandTimes();
     std::printf("outcome %s\n", outcome == TCalculation::Done ? "calculated" : "NOT CALCULATED");
-    std::printf("threads %u\n", SolverThreads());
+    // The threads the factorisation ran on, the other steps on as many or fewer.
+    std::printf("threads %u\n", LastFactorThreads());
+    std::printf("kernels %s\n", BandIsaName(BandIsa()));
     std::printf("equations %zu\n", f.Equations);
     std::printf("band columns %zu\n", f.BandColumns);
     std::printf("renumbering seconds %.3f\n", f.RenumberSeconds);
@@ -118,13 +121,10 @@ void Run(const char* name, TStructuur structure) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> cases;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc)
-            SetSolverThreads(static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10)));
-        else
-            cases.emplace_back(argv[i]);
-    }
+    auto options = bench::SolverOptions(argc, argv);
+    if (!options)
+        return 2;
+    std::vector<std::string> cases = *options;
     if (cases.empty())
         cases = {"grid", "building"};
     for (const std::string& c : cases) {

@@ -1,3 +1,5 @@
+// The blocked factorisation of the band on the solver's threads, its kernels
+// for each instruction set, and the substitution with its factors.
 #include "model/BandFactor.h"
 
 // The kernel passes vectors between always-inlined helpers only.
@@ -7,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <thread>
 #include <vector>
@@ -19,7 +22,9 @@
 // InnerWidth columns (plain elimination inside a strip, a rank update of the
 // second half by the first), then the panel updates the trailing triangle of
 // the band in one rank update. The updates are small matrix products on packed
-// tiles that stay in cache, with an 8 x 6 register kernel.
+// tiles that stay in cache, with a register kernel of the processor's widest
+// vectors, chosen when the factorisation starts: 4 x 6 (128-bit, every
+// x86-64), 8 x 6 (256-bit, AVX2) or 24 x 8 (512-bit, AVX-512).
 //
 // On several threads the trailing update of a panel is split by column blocks
 // of about equal work. Thread 0 first updates the columns of the next panel and
@@ -30,8 +35,8 @@
 
 namespace {
 
-constexpr std::size_t MR = 8;   // rows of the register tile (two vectors of four)
-constexpr std::size_t NR = 6;   // columns of the register tile
+constexpr std::size_t MaxMR = 24; // the widest register tile of any kernel
+constexpr std::size_t MaxNR = 8;
 constexpr std::size_t MC = 192; // rows updated at once: MC x the panel width stay in L2
 constexpr std::size_t InnerWidth = 16;
 constexpr std::size_t DirectBand = 800; // bands up to this wide are read in place
@@ -44,39 +49,53 @@ std::size_t PanelWidth(std::size_t b) {
     return std::clamp<std::size_t>(b / 256 * 16, 48, 144);
 }
 
-typedef double v4d __attribute__((vector_size(32), aligned(8), may_alias));
+typedef double v2d __attribute__((vector_size(16)));
+typedef double v4d __attribute__((vector_size(32)));
+typedef double v8d __attribute__((vector_size(64)));
 
-inline __attribute__((always_inline)) v4d Load(const double* p) { return *reinterpret_cast<const v4d*>(p); }
-inline __attribute__((always_inline)) void Store(double* p, v4d v) { *reinterpret_cast<v4d*>(p) = v; }
+// Through memcpy: the band's rows are aligned to a double only.
+template <class V> inline __attribute__((always_inline)) V Load(const double* p) {
+    V v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+template <class V> inline __attribute__((always_inline)) void Store(double* p, const V& v) {
+    std::memcpy(p, &v, sizeof v);
+}
 
 // The multipliers of factorised columns [s0, s1) below them, for the kernel:
 // L(s1 + m, s0 + p) for m < rows and the same times the pivot d(s0 + p) for
 // m < cols, zero outside the band and beyond rows / cols. Rows m < split lie
 // in the band for every p and are read in place, at direct[p * lda + m]; the
-// rows from split on are packed in a in slivers of MR rows; w is packed in
-// slivers of NR.
+// rows from split on are packed in a in slivers of mr rows; w is packed in
+// slivers of nr (the kernel's register tile).
 struct TPanelPack {
+    std::size_t mr = 0;
+    std::size_t nr = 0;
     std::size_t kc = 0;
     std::size_t rows = 0;
     std::size_t cols = 0;
     std::size_t split = 0;
     const double* direct = nullptr;
     std::size_t lda = 0;
+    const double* panel = nullptr; // row s0 of the band
+    std::size_t b = 0;
     std::vector<double> a;
     std::vector<double> w;
 
     void Reserve(std::size_t b, std::size_t width) {
-        a.reserve((b <= DirectBand ? width + 2 * MR : b + MR) * width);
-        w.reserve((b + NR) * width);
+        a.reserve((b <= DirectBand ? width + 2 * MaxMR : b + MaxMR) * width);
+        w.reserve((b + MaxNR) * width);
     }
 };
 
-std::size_t RoundUp(std::size_t x, std::size_t m) { return (x + m - 1) / m * m; }
+std::size_t RoundUp(std::size_t x, std::size_t m) {
+    return (x + m - 1) / m * m;
+}
 
 // Rows (= columns) of the trailing triangle that the factorised columns before
 // s1 still change: up to the band's edge, the matrix's end and the envelope.
-std::size_t TrailingExtent(std::size_t n, std::size_t b, const std::size_t* reach,
-                           std::size_t s1) {
+std::size_t TrailingExtent(std::size_t n, std::size_t b, const std::size_t* reach, std::size_t s1) {
     if (s1 == 0 || s1 >= n || reach[s1 - 1] < s1)
         return 0;
     return std::min({b - 1, n - s1, reach[s1 - 1] + 1 - s1});
@@ -84,9 +103,8 @@ std::size_t TrailingExtent(std::size_t n, std::size_t b, const std::size_t* reac
 
 // Copies `count` entries of the column from m0 into one sliver of `width`,
 // times `scale`: zero from `inBand` on.
-inline __attribute__((always_inline)) void PackSliver(const double* column, std::size_t m0,
-                                                      std::size_t inBand, std::size_t width,
-                                                      double scale, double* to) {
+inline void PackSliver(const double* column, std::size_t m0, std::size_t inBand, std::size_t width,
+                       double scale, double* to) {
     if (m0 + width <= inBand) {
         for (std::size_t i = 0; i < width; ++i)
             to[i] = scale * column[m0 + i];
@@ -96,83 +114,110 @@ inline __attribute__((always_inline)) void PackSliver(const double* column, std:
     }
 }
 
-void PackPanel(const double* k, std::size_t b, std::size_t s0, std::size_t s1, std::size_t rows,
+// Sets what the pack of columns [s0, s1) will hold and sizes it.
+void ShapePack(const double* k, std::size_t b, std::size_t s0, std::size_t s1, std::size_t rows,
                std::size_t cols, TPanelPack& pack) {
     const std::size_t kc = s1 - s0;
+    const std::size_t mr = pack.mr, nr = pack.nr;
     pack.kc = kc;
     pack.rows = rows;
     pack.cols = cols;
+    pack.panel = k + s0 * b;
+    pack.b = b;
     // Reading in place saves the copy on a narrow band; a wide band's panel
     // spans too many pages for the kernel to read it at speed, so it is packed.
-    pack.split = b <= DirectBand && b > kc ? std::min(rows, b - kc) / MR * MR : 0;
+    pack.split = b <= DirectBand && b > kc ? std::min(rows, b - kc) / mr * mr : 0;
     pack.direct = k + s0 * b + kc;
     pack.lda = b - 1;
-    const std::size_t rowSlivers = (rows - pack.split + MR - 1) / MR;
-    const std::size_t colSlivers = (cols + NR - 1) / NR;
-    pack.a.resize(rowSlivers * MR * kc);
-    pack.w.resize(colSlivers * NR * kc);
+    pack.a.resize((rows - pack.split + mr - 1) / mr * mr * kc);
+    pack.w.resize((cols + nr - 1) / nr * nr * kc);
+}
+
+// Fills part `part` of `parts` of the slivers of a shaped pack.
+void FillPack(TPanelPack& pack, std::size_t part, std::size_t parts) {
+    const std::size_t kc = pack.kc, b = pack.b, mr = pack.mr, nr = pack.nr;
+    const std::size_t rowSlivers = pack.a.size() / (mr * kc);
+    const std::size_t colSlivers = pack.w.size() / (nr * kc);
+    const std::size_t r0 = rowSlivers * part / parts, r1 = rowSlivers * (part + 1) / parts;
+    const std::size_t c0 = colSlivers * part / parts, c1 = colSlivers * (part + 1) / parts;
     for (std::size_t p = 0; p < kc; ++p) {
         // L(s1 + m, s0 + p) stands at column[m] while it lies in the band.
         const std::size_t offset = kc - p;
         const std::size_t inBand = offset < b ? b - offset : 0;
-        const double* row = k + (s0 + p) * b;
+        const double* row = pack.panel + p * b;
         const double* column = inBand > 0 ? row + offset : row;
-        for (std::size_t r = 0; r < rowSlivers; ++r)
-            PackSliver(column, pack.split + r * MR, std::min(inBand, rows), MR, 1.0,
-                       pack.a.data() + (r * kc + p) * MR);
-        for (std::size_t s = 0; s < colSlivers; ++s)
-            PackSliver(column, s * NR, std::min(inBand, cols), NR, row[0],
-                       pack.w.data() + (s * kc + p) * NR);
+        for (std::size_t r = r0; r < r1; ++r)
+            PackSliver(column, pack.split + r * mr, std::min(inBand, pack.rows), mr, 1.0,
+                       pack.a.data() + (r * kc + p) * mr);
+        for (std::size_t s = c0; s < c1; ++s)
+            PackSliver(column, s * nr, std::min(inBand, pack.cols), nr, row[0],
+                       pack.w.data() + (s * kc + p) * nr);
     }
 }
 
-// acc(8 x 6, column-major) = a(8 x kc, columns lda apart) * w-sliver(6 x kc)^T
-inline __attribute__((always_inline)) void Kernel(std::size_t kc, const double* __restrict a,
-                                                  std::size_t lda, const double* __restrict w,
-                                                  double* __restrict acc) {
-    v4d c00 = {0, 0, 0, 0}, c01 = c00, c10 = c00, c11 = c00, c20 = c00, c21 = c00;
-    v4d c30 = c00, c31 = c00, c40 = c00, c41 = c00, c50 = c00, c51 = c00;
+void PackPanel(const double* k, std::size_t b, std::size_t s0, std::size_t s1, std::size_t rows,
+               std::size_t cols, TPanelPack& pack) {
+    ShapePack(k, b, s0, s1, rows, cols, pack);
+    FillPack(pack, 0, 1);
+}
+
+// The MR x NR tile a (MR x kc, columns lda apart) * w-sliver (NR x kc)^T. A
+// whole tile below the diagonal is subtracted from c (column j at c + j * ldc)
+// straight from the registers; any other goes to acc (column-major) for the
+// caller to subtract entry by entry.
+template <class V, std::size_t MR, std::size_t NR>
+inline __attribute__((always_inline)) void
+Kernel(std::size_t kc, const double* __restrict a, std::size_t lda, const double* __restrict w,
+       double* __restrict c, std::size_t ldc, bool whole, double* __restrict acc) {
+    constexpr std::size_t L = sizeof(V) / sizeof(double);
+    constexpr std::size_t R = MR / L;
+    V s[NR][R];
+#pragma GCC unroll 32
+    for (std::size_t j = 0; j < NR; ++j)
+#pragma GCC unroll 4
+        for (std::size_t i = 0; i < R; ++i)
+            s[j][i] = V{};
     for (std::size_t p = 0; p < kc; ++p, a += lda) {
-        const v4d a0 = Load(a);
-        const v4d a1 = Load(a + 4);
+        V av[R];
+#pragma GCC unroll 4
+        for (std::size_t i = 0; i < R; ++i)
+            av[i] = Load<V>(a + i * L);
         const double* wp = w + p * NR;
-        c00 += a0 * wp[0];
-        c01 += a1 * wp[0];
-        c10 += a0 * wp[1];
-        c11 += a1 * wp[1];
-        c20 += a0 * wp[2];
-        c21 += a1 * wp[2];
-        c30 += a0 * wp[3];
-        c31 += a1 * wp[3];
-        c40 += a0 * wp[4];
-        c41 += a1 * wp[4];
-        c50 += a0 * wp[5];
-        c51 += a1 * wp[5];
+#pragma GCC unroll 32
+        for (std::size_t j = 0; j < NR; ++j)
+#pragma GCC unroll 4
+            for (std::size_t i = 0; i < R; ++i)
+                s[j][i] += av[i] * wp[j];
     }
-    Store(acc + 0, c00);
-    Store(acc + 4, c01);
-    Store(acc + 8, c10);
-    Store(acc + 12, c11);
-    Store(acc + 16, c20);
-    Store(acc + 20, c21);
-    Store(acc + 24, c30);
-    Store(acc + 28, c31);
-    Store(acc + 32, c40);
-    Store(acc + 36, c41);
-    Store(acc + 40, c50);
-    Store(acc + 44, c51);
+    if (whole) {
+#pragma GCC unroll 32
+        for (std::size_t j = 0; j < NR; ++j)
+#pragma GCC unroll 4
+            for (std::size_t i = 0; i < R; ++i) {
+                double* col = c + j * ldc + i * L;
+                Store<V>(col, Load<V>(col) - s[j][i]);
+            }
+    } else {
+#pragma GCC unroll 32
+        for (std::size_t j = 0; j < NR; ++j)
+#pragma GCC unroll 4
+            for (std::size_t i = 0; i < R; ++i)
+                Store<V>(acc + j * MR + i * L, s[j][i]);
+    }
 }
 
 // Subtracts a w^T of the pack from the target columns [qa, qb) (qa a multiple
 // of NR) in the rows [ra, rb) (ra a multiple of MR), lower triangle only.
 // Target column q has rows q .. pack.rows - 1; the entry (m, q) lies at
 // c[q * ldc + m]: for the columns from s1 on, c is k + s1 * b and ldc is b - 1.
-__attribute__((target_clones("arch=x86-64-v3", "default"))) void
-UpdateBlock(double* c, std::size_t ldc, const TPanelPack& pack, std::size_t qa, std::size_t qb,
+template <class V, std::size_t MR, std::size_t NR>
+inline __attribute__((always_inline)) void
+UpdateTiles(double* c, std::size_t ldc, const TPanelPack& pack, std::size_t qa, std::size_t qb,
             std::size_t ra, std::size_t rb) {
+    static_assert(MC % MR == 0 && MR <= MaxMR && NR <= MaxNR);
     const std::size_t kc = pack.kc;
     const std::size_t rows = std::min(pack.rows, rb);
-    alignas(32) double acc[MR * NR];
+    alignas(64) double acc[MR * NR];
     for (std::size_t i0 = std::max(ra, qa / MR * MR); i0 < rows; i0 += MC) {
         const std::size_t iEnd = std::min(rows, i0 + MC);
         // Only columns q <= last row of the block have entries in it.
@@ -183,17 +228,15 @@ UpdateBlock(double* c, std::size_t ldc, const TPanelPack& pack, std::size_t qa, 
             // Row slivers whose last row reaches column q0.
             for (std::size_t m0 = std::max(i0, q0 / MR * MR); m0 < iEnd; m0 += MR) {
                 const std::size_t nm = std::min(MR, rows - m0);
+                const bool whole = nm == MR && nq == NR && m0 >= q0 + NR - 1;
+                double* tile = c + q0 * ldc + m0;
                 if (m0 < pack.split)
-                    Kernel(kc, pack.direct + m0, pack.lda, wSliver, acc);
+                    Kernel<V, MR, NR>(kc, pack.direct + m0, pack.lda, wSliver, tile, ldc, whole,
+                                      acc);
                 else
-                    Kernel(kc, pack.a.data() + (m0 - pack.split) * kc, MR, wSliver, acc);
-                if (nm == MR && nq == NR && m0 >= q0 + NR - 1) {
-                    for (std::size_t j = 0; j < NR; ++j) {
-                        double* col = c + (q0 + j) * ldc + m0;
-                        Store(col, Load(col) - Load(acc + j * MR));
-                        Store(col + 4, Load(col + 4) - Load(acc + j * MR + 4));
-                    }
-                } else {
+                    Kernel<V, MR, NR>(kc, pack.a.data() + (m0 - pack.split) * kc, MR, wSliver, tile,
+                                      ldc, whole, acc);
+                if (!whole) {
                     // Edge of the band or on the diagonal: only the lower triangle.
                     for (std::size_t j = 0; j < nq; ++j) {
                         const std::size_t q = q0 + j;
@@ -207,27 +250,26 @@ UpdateBlock(double* c, std::size_t ldc, const TPanelPack& pack, std::size_t qa, 
     }
 }
 
-void UpdateColumns(double* c, std::size_t ldc, const TPanelPack& pack, std::size_t qa,
-                   std::size_t qb) {
-    UpdateBlock(c, ldc, pack, qa, qb, 0, pack.rows);
-}
-
 // target[l] -= a * source[l] for l < count.
+template <class V>
 inline __attribute__((always_inline)) void SubtractScaled(double* __restrict target,
-                                                          const double* __restrict source,
-                                                          double a, std::size_t count) {
-    const v4d av = {a, a, a, a};
+                                                          const double* __restrict source, double a,
+                                                          std::size_t count) {
+    constexpr std::size_t L = sizeof(V) / sizeof(double);
     std::size_t l = 0;
-    for (; l + 4 <= count; l += 4)
-        Store(target + l, Load(target + l) - av * Load(source + l));
+    for (; l + L <= count; l += L)
+        Store<V>(target + l, Load<V>(target + l) - a * Load<V>(source + l));
     for (; l < count; ++l)
         target[l] -= a * source[l];
 }
 
 // Plain elimination of columns [s0, s1), updating only the columns of the strip
 // itself. Returns s1, or the row of a pivot that is not positive.
-__attribute__((target_clones("arch=x86-64-v3", "default"))) std::size_t FactorStrip(double* k, std::size_t b, std::size_t s0, std::size_t s1,
-                        const double* diagonal, const std::size_t* reach) {
+template <class V>
+inline __attribute__((always_inline)) std::size_t
+EliminateStrip(double* k, std::size_t b, std::size_t s0, std::size_t s1, const double* diagonal,
+               const std::size_t* reach) {
+    constexpr std::size_t L = sizeof(V) / sizeof(double);
     for (std::size_t i = s0; i < s1; ++i) {
         double* row = k + i * b;
         const double d = row[0];
@@ -238,17 +280,76 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) std::size_t FactorSt
             const double a = row[j] / d;
             if (a == 0.0)
                 continue;
-            SubtractScaled(k + (i + j) * b, row + j, a, last + 1 - j);
+            SubtractScaled<V>(k + (i + j) * b, row + j, a, last + 1 - j);
         }
-        const v4d dv = {d, d, d, d};
+        const V dv = V{} + d;
         std::size_t j = 1;
-        for (; j + 4 <= last + 1; j += 4)
-            Store(row + j, Load(row + j) / dv);
+        for (; j + L <= last + 1; j += L)
+            Store<V>(row + j, Load<V>(row + j) / dv);
         for (; j <= last; ++j)
             row[j] /= d;
     }
     return s1;
 }
+
+// One set of kernels, built for one instruction set: a wider register tile
+// where the processor has the vectors for it.
+struct TKernels {
+    std::size_t mr;
+    std::size_t nr;
+    void (*update)(double*, std::size_t, const TPanelPack&, std::size_t, std::size_t, std::size_t,
+                   std::size_t);
+    std::size_t (*strip)(double*, std::size_t, std::size_t, std::size_t, const double*,
+                         const std::size_t*);
+};
+
+// The same templates compiled for each instruction set. Only these functions
+// carry the wider instructions, so a processor without them never meets one.
+using TPack = const TPanelPack&;
+using TSize = std::size_t;
+
+void BaselineUpdate(double* c, TSize ldc, TPack pack, TSize qa, TSize qb, TSize ra, TSize rb) {
+    UpdateTiles<v2d, 4, 6>(c, ldc, pack, qa, qb, ra, rb);
+}
+TSize BaselineStrip(double* k, TSize b, TSize s0, TSize s1, const double* d, const TSize* reach) {
+    return EliminateStrip<v2d>(k, b, s0, s1, d, reach);
+}
+
+__attribute__((target("arch=x86-64-v3"))) void V3Update(double* c, TSize ldc, TPack pack, TSize qa,
+                                                        TSize qb, TSize ra, TSize rb) {
+    UpdateTiles<v4d, 8, 6>(c, ldc, pack, qa, qb, ra, rb);
+}
+__attribute__((target("arch=x86-64-v3"))) TSize V3Strip(double* k, TSize b, TSize s0, TSize s1,
+                                                        const double* d, const TSize* reach) {
+    return EliminateStrip<v4d>(k, b, s0, s1, d, reach);
+}
+
+__attribute__((target("arch=x86-64-v4"))) void V4Update(double* c, TSize ldc, TPack pack, TSize qa,
+                                                        TSize qb, TSize ra, TSize rb) {
+    UpdateTiles<v8d, 24, 8>(c, ldc, pack, qa, qb, ra, rb);
+}
+__attribute__((target("arch=x86-64-v4"))) TSize V4Strip(double* k, TSize b, TSize s0, TSize s1,
+                                                        const double* d, const TSize* reach) {
+    return EliminateStrip<v8d>(k, b, s0, s1, d, reach);
+}
+
+constexpr TKernels BaselineKernels{4, 6, BaselineUpdate, BaselineStrip};
+constexpr TKernels V3Kernels{8, 6, V3Update, V3Strip};
+constexpr TKernels V4Kernels{24, 8, V4Update, V4Strip};
+
+const TKernels& KernelsFor(TBandIsa isa) {
+    switch (isa) {
+    case TBandIsa::X86_64_V4:
+        return V4Kernels;
+    case TBandIsa::X86_64_V3:
+        return V3Kernels;
+    case TBandIsa::Baseline:
+        break;
+    }
+    return BaselineKernels;
+}
+
+std::atomic<int> chosenIsa{-1}; // -1: the widest the processor runs
 
 // The matrix and what every thread of one factorisation shares.
 struct TBand {
@@ -262,6 +363,7 @@ struct TBand {
     // than its full width; real structures have a much narrower envelope at
     // the ends of the numbering than in the middle.
     std::vector<std::size_t> reach;
+    const TKernels& kernels;
 };
 
 // Factorises the columns [s0, s1) in place, updating only themselves: halves
@@ -269,7 +371,7 @@ struct TBand {
 // wide strips rather than plain elimination.
 std::size_t FactorPanel(TBand& m, std::size_t s0, std::size_t s1, TPanelPack& pack) {
     if (s1 - s0 <= InnerWidth)
-        return FactorStrip(m.k, m.b, s0, s1, m.diagonal.data(), m.reach.data());
+        return m.kernels.strip(m.k, m.b, s0, s1, m.diagonal.data(), m.reach.data());
     const std::size_t mid = s0 + (s1 - s0) / 2;
     const std::size_t stop = FactorPanel(m, s0, mid, pack);
     if (stop != mid)
@@ -278,28 +380,29 @@ std::size_t FactorPanel(TBand& m, std::size_t s0, std::size_t s1, TPanelPack& pa
     const std::size_t cols = std::min(rows, s1 - mid);
     if (cols > 0) {
         PackPanel(m.k, m.b, s0, mid, rows, cols, pack);
-        UpdateColumns(m.k + mid * m.b, m.b - 1, pack, 0, cols);
+        m.kernels.update(m.k + mid * m.b, m.b - 1, pack, 0, cols, 0, rows);
     }
     return FactorPanel(m, mid, s1, pack);
 }
 
-// Factorises the panel [s0, s1) and packs it for its trailing update. Returns
-// s1, or the row of a pivot that is not positive.
-std::size_t FactorAndPack(TBand& m, std::size_t s0, std::size_t s1, TPanelPack& work,
-                          TPanelPack& pack) {
+// Factorises the panel [s0, s1) and shapes its pack for the trailing update,
+// which all threads then fill. Returns s1, or the row of a pivot that is not
+// positive.
+std::size_t FactorAndShape(TBand& m, std::size_t s0, std::size_t s1, TPanelPack& work,
+                           TPanelPack& pack) {
     const std::size_t stop = FactorPanel(m, s0, s1, work);
     if (stop != s1)
         return stop;
     const std::size_t extent = TrailingExtent(m.n, m.b, m.reach.data(), s1);
-    PackPanel(m.k, m.b, s0, s1, extent, extent, pack);
+    ShapePack(m.k, m.b, s0, s1, extent, extent, pack);
     return s1;
 }
 
 // Start of part i of `count` of the columns [q0, cols) of the trailing
 // triangle (column q has rows - q entries), parts of about equal work that
-// start on a multiple of NR.
+// start on a multiple of nr.
 std::size_t PartStart(std::size_t q0, std::size_t cols, std::size_t rows, std::size_t i,
-                      std::size_t count) {
+                      std::size_t count, std::size_t nr) {
     if (i == 0)
         return q0;
     if (i >= count)
@@ -310,12 +413,54 @@ std::size_t PartStart(std::size_t q0, std::size_t cols, std::size_t rows, std::s
     const double a = work(static_cast<double>(q0)), z = work(static_cast<double>(cols));
     const double target = a + (z - a) * static_cast<double>(i) / static_cast<double>(count);
     const double q = r - std::sqrt(std::max(0.0, r * r - 2 * target));
-    return std::clamp(RoundUp(static_cast<std::size_t>(q), NR), q0, cols);
+    return std::clamp(RoundUp(static_cast<std::size_t>(q), nr), q0, cols);
 }
 
 std::function<void(double)> factorProgress;
+std::atomic<unsigned> lastFactorThreads{0};
 
 } // namespace
+
+bool BandIsaRuns(TBandIsa isa) {
+    switch (isa) {
+    case TBandIsa::X86_64_V4:
+        return __builtin_cpu_supports("x86-64-v4");
+    case TBandIsa::X86_64_V3:
+        return __builtin_cpu_supports("x86-64-v3");
+    case TBandIsa::Baseline:
+        break;
+    }
+    return true;
+}
+
+TBandIsa BandIsa() {
+    const int chosen = chosenIsa.load();
+    if (chosen >= 0)
+        return static_cast<TBandIsa>(chosen);
+    for (TBandIsa isa : {TBandIsa::X86_64_V4, TBandIsa::X86_64_V3})
+        if (BandIsaRuns(isa))
+            return isa;
+    return TBandIsa::Baseline;
+}
+
+bool SetBandIsa(std::optional<TBandIsa> isa) {
+    if (isa && !BandIsaRuns(*isa))
+        return false;
+    chosenIsa = isa ? static_cast<int>(*isa) : -1;
+    return true;
+}
+
+const char* BandIsaName(TBandIsa isa) {
+    switch (isa) {
+    case TBandIsa::X86_64_V4:
+        return "x86-64-v4";
+    case TBandIsa::X86_64_V3:
+        return "x86-64-v3";
+    case TBandIsa::Baseline:
+        break;
+    }
+    return "x86-64";
+}
 
 void SetFactorProgress(std::function<void(double)> progress) {
     factorProgress = std::move(progress);
@@ -328,10 +473,16 @@ std::size_t FactorBand(double* k, std::size_t n, std::size_t b) {
     return FactorBand(k, n, b, std::min(SolverThreads(), useful));
 }
 
+unsigned LastFactorThreads() {
+    return lastFactorThreads;
+}
+
 std::size_t FactorBand(double* k, std::size_t n, std::size_t b, unsigned threads) {
+    lastFactorThreads = 1;
     if (n == 0 || b == 0)
         return n;
-    TBand m{k, n, b, std::vector<double>(n), std::vector<std::size_t>(n)};
+    const TKernels& kernels = KernelsFor(BandIsa());
+    TBand m{k, n, b, std::vector<double>(n), std::vector<std::size_t>(n), kernels};
     std::size_t reach = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const double* row = k + i * b;
@@ -345,15 +496,17 @@ std::size_t FactorBand(double* k, std::size_t n, std::size_t b, unsigned threads
     const std::size_t width = PanelWidth(b);
     // Buffers are all taken before the threads start: nothing there may throw.
     TPanelPack work, packs[2];
-    work.Reserve(b, width);
-    packs[0].Reserve(b, width);
-    packs[1].Reserve(b, width);
+    for (TPanelPack* pack : {&work, &packs[0], &packs[1]}) {
+        pack->mr = kernels.mr;
+        pack->nr = kernels.nr;
+        pack->Reserve(b, width);
+    }
 
     using TClock = std::chrono::steady_clock;
     auto lastReport = TClock::now();
     if (factorProgress)
         factorProgress(0.0);
-    std::size_t stop = FactorAndPack(m, 0, std::min(width, n), work, packs[0]);
+    std::size_t stop = FactorAndShape(m, 0, std::min(width, n), work, packs[0]);
     if (stop != std::min(width, n))
         return stop;
     stop = n;
@@ -367,31 +520,38 @@ std::size_t FactorBand(double* k, std::size_t n, std::size_t b, unsigned threads
     RunOnThreads(std::max(1u, threads), [&](unsigned t, TThreadTeam& team) {
         // The next panel's columns go in row ranges, so that it is ready soon;
         // the rest in column ranges of about equal work.
+        if (t == 0)
+            lastFactorThreads = team.Count();
         const std::size_t aheadParts = team.Count();
         const std::size_t restParts = team.Count() == 1 ? 1 : 4 * std::size_t{team.Count()};
         std::size_t phase = 0;
         for (std::size_t p = 0; p < n; p += width, ++phase) {
             const std::size_t pEnd = std::min(p + width, n);
             const std::size_t nEnd = std::min(pEnd + width, n);
-            const TPanelPack& pack = packs[phase % 2];
+            TPanelPack& pack = packs[phase % 2];
+            // One thread alone would take about as long to pack the panel as
+            // to factorise it.
+            FillPack(pack, t, team.Count());
+            team.Sync();
             double* c = k + pEnd * b;
             const std::size_t cols = pack.cols;
-            const std::size_t ahead = std::min(cols, RoundUp(nEnd - pEnd, NR));
+            const std::size_t ahead = std::min(cols, RoundUp(nEnd - pEnd, kernels.nr));
             const std::size_t rest = ahead < cols ? restParts : 0;
-            const std::size_t rowStep = RoundUp((pack.rows + aheadParts - 1) / aheadParts, MR);
+            const std::size_t rowStep =
+                RoundUp((pack.rows + aheadParts - 1) / aheadParts, kernels.mr);
             std::atomic<std::size_t>& next = nextPart[phase % 2];
             std::atomic<std::size_t>& done = aheadDone[phase % 2];
             auto run = [&](std::size_t i) {
                 if (i < aheadParts) {
-                    UpdateBlock(c, b - 1, pack, 0, ahead, i * rowStep, (i + 1) * rowStep);
+                    kernels.update(c, b - 1, pack, 0, ahead, i * rowStep, (i + 1) * rowStep);
                     ++done;
                     return;
                 }
                 i -= aheadParts;
-                const std::size_t qa = PartStart(ahead, cols, pack.rows, i, rest);
-                const std::size_t qb = PartStart(ahead, cols, pack.rows, i + 1, rest);
+                const std::size_t qa = PartStart(ahead, cols, pack.rows, i, rest, kernels.nr);
+                const std::size_t qb = PartStart(ahead, cols, pack.rows, i + 1, rest, kernels.nr);
                 if (qa < qb)
-                    UpdateColumns(c, b - 1, pack, qa, qb);
+                    kernels.update(c, b - 1, pack, qa, qb, 0, pack.rows);
             };
             std::size_t i = next++;
             if (t == 0) {
@@ -403,7 +563,8 @@ std::size_t FactorBand(double* k, std::size_t n, std::size_t b, unsigned threads
                 while (done.load() < aheadParts)
                     std::this_thread::yield();
                 if (nEnd > pEnd) {
-                    const std::size_t s = FactorAndPack(m, pEnd, nEnd, work, packs[(phase + 1) % 2]);
+                    const std::size_t s =
+                        FactorAndShape(m, pEnd, nEnd, work, packs[(phase + 1) % 2]);
                     if (s != nEnd) {
                         failed = s;
                         failedPhase = phase;
@@ -428,30 +589,109 @@ std::size_t FactorBand(double* k, std::size_t n, std::size_t b, unsigned threads
     return failed;
 }
 
+namespace {
+
+// Rows of one step of the substitution; fixed, so that every entry of the
+// solution gets the same operations in the same order on any number of
+// threads.
+constexpr std::size_t SubstitutionBlock = 64;
+// A step takes some microseconds: a thread that slept would wake too late.
+constexpr unsigned SubstitutionSpins = 200000;
+
+// sum of a[j] * x[j] for j < count, in four running sums.
+double Dot(const double* a, const double* x, std::size_t count) {
+    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    std::size_t j = 0;
+    for (; j + 4 <= count; j += 4) {
+        s0 += a[j] * x[j];
+        s1 += a[j + 1] * x[j + 1];
+        s2 += a[j + 2] * x[j + 2];
+        s3 += a[j + 3] * x[j + 3];
+    }
+    for (; j < count; ++j)
+        s0 += a[j] * x[j];
+    return (s0 + s1) + (s2 + s3);
+}
+
+// Part `part` of `parts` of the rows [begin, end).
+std::size_t PartOf(std::size_t begin, std::size_t end, std::size_t part, std::size_t parts) {
+    return begin + (end - begin) * part / parts;
+}
+
+} // namespace
+
 void SolveFactoredBand(const double* k, std::size_t n, std::size_t b, double* f) {
-    for (std::size_t i = 0; i < n; ++i) {
-        const double* row = k + i * b;
-        const double fi = f[i];
-        const std::size_t last = std::min(b - 1, n - 1 - i);
-        double* target = f + i;
-        for (std::size_t j = 1; j <= last; ++j)
-            target[j] -= row[j] * fi;
-        f[i] = fi / row[0];
-    }
-    for (std::size_t i = n - 1; i-- > 0;) {
-        const double* row = k + i * b;
-        const std::size_t last = std::min(b - 1, n - 1 - i);
-        const double* x = f + i;
-        double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-        std::size_t j = 1;
-        for (; j + 3 <= last; j += 4) {
-            s0 += row[j] * x[j];
-            s1 += row[j + 1] * x[j + 1];
-            s2 += row[j + 2] * x[j + 2];
-            s3 += row[j + 3] * x[j + 3];
+    // Each thread wants some hundred kilobytes of the band per step. The
+    // substitution reads the band at the speed of memory, which four threads
+    // draw; a team of more waits longer at every step for the one the system
+    // gave its core to someone else for a moment.
+    const unsigned useful =
+        n * b < 1000000 ? 1u : static_cast<unsigned>(std::clamp<std::size_t>(b / 128, 1, 4));
+    SolveFactoredBand(k, n, b, f, std::min(SolverThreads(), useful));
+}
+
+// Forward, L y = f with L of unit diagonal, then y / d: block by block, the
+// rows of a block are solved on one thread, then every thread subtracts the
+// block's columns from its share of the rows below. Each row gets the columns
+// in increasing order, as in a plain column sweep. Backward, L^T x = y, block
+// by block from the last: the rows of the block subtract the product of their
+// multipliers with the solution below the block, shared out among the
+// threads, then one thread solves the block.
+void SolveFactoredBand(const double* k, std::size_t n, std::size_t b, double* f, unsigned threads) {
+    if (n == 0 || b == 0)
+        return;
+    const std::size_t blocks = (n + SubstitutionBlock - 1) / SubstitutionBlock;
+    RunOnThreads(std::max(1u, threads), [&](unsigned t, TThreadTeam& team) {
+        const std::size_t parts = team.Count();
+        for (std::size_t block = 0; block < blocks; ++block) {
+            const std::size_t begin = block * SubstitutionBlock;
+            const std::size_t end = std::min(n, begin + SubstitutionBlock);
+            if (t == 0) {
+                if (block > 0)
+                    for (std::size_t i = begin - SubstitutionBlock; i < begin; ++i)
+                        f[i] /= k[i * b];
+                for (std::size_t i = begin; i < end; ++i) {
+                    const double* row = k + i * b;
+                    const double fi = f[i];
+                    const std::size_t last = std::min(b - 1, end - 1 - i);
+                    for (std::size_t j = 1; j <= last; ++j)
+                        f[i + j] -= row[j] * fi;
+                }
+            }
+            team.Sync(SubstitutionSpins);
+            // Rows end .. end + b - 2 have entries in the block's columns.
+            const std::size_t below = std::min(n, end + b - 1);
+            const std::size_t ra = PartOf(end, below, t, parts);
+            const std::size_t rb = PartOf(end, below, t + 1, parts);
+            for (std::size_t i = begin; i < end && ra < rb; ++i) {
+                const double* row = k + i * b - i;
+                const double fi = f[i];
+                const std::size_t stop = std::min(rb, i + b);
+                for (std::size_t r = ra; r < stop; ++r)
+                    f[r] -= row[r] * fi;
+            }
+            team.Sync(SubstitutionSpins);
         }
-        for (; j <= last; ++j)
-            s0 += row[j] * x[j];
-        f[i] -= (s0 + s1) + (s2 + s3);
-    }
+        if (t == 0)
+            for (std::size_t i = (blocks - 1) * SubstitutionBlock; i < n; ++i)
+                f[i] /= k[i * b];
+        team.Sync(SubstitutionSpins);
+        for (std::size_t block = blocks; block-- > 0;) {
+            const std::size_t begin = block * SubstitutionBlock;
+            const std::size_t end = std::min(n, begin + SubstitutionBlock);
+            // The part of each row's product with the solution of the rows
+            // below the block, then the rest within the block, in turn.
+            const std::size_t rb = PartOf(begin, end, t + 1, parts);
+            for (std::size_t i = PartOf(begin, end, t, parts); i < rb; ++i) {
+                const std::size_t last = std::min(b - 1, n - 1 - i);
+                if (i + last >= end)
+                    f[i] -= Dot(k + i * b + (end - i), f + end, i + last + 1 - end);
+            }
+            team.Sync(SubstitutionSpins);
+            if (t == 0)
+                for (std::size_t i = end; i-- > begin;)
+                    f[i] -= Dot(k + i * b + 1, f + i + 1, std::min(b - 1, end - 1 - i));
+            team.Sync(SubstitutionSpins);
+        }
+    });
 }

@@ -1,7 +1,13 @@
+// The steel check of every member after a calculation, on the solver's
+// threads, and the smallest acceptable section of a member's series.
 #include "results/CheckAllMembers.h"
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
 #include <optional>
 
+#include "model/WorkerPool.h"
 #include "results/MemberCheck.h"
 #include "results/NTM.h"
 #include "results/SectionClass.h"
@@ -11,16 +17,41 @@ void CheckAllMembers(TStructuur& structure, TLibrary& library) {
     // one pass over the model.
     const TMemberLoadIndex loads(structure);
     const TJointUse joints(structure);
-    for (TStaaf& member : structure.Members) {
-        const TMateriaal* material = library.Materials.Find(member.MaterialName.str());
-        const TProfiel* section = library.Sections.Find(member.SectionName.str());
-        if (!material || !section)
-            continue;
-        BucklingLengthFactor(member, structure, joints);
-        ClassifySection(member, *section, *material, library);
-        member.CheckOK = CheckMember(member, *section, *material, structure, library.UnitSystem,
-                                     nullptr, &loads);
-    }
+    // The classification puts an unknown design method back to plastic: that
+    // is done here, before the threads read the method.
+    if (library.DesignMethod < 0 || library.DesignMethod > 2)
+        library.DesignMethod = 0;
+    // Each member's check reads the model and writes only that member, so the
+    // members go to the threads in chunks, with the same results on any number.
+    const int count = structure.Members.Count();
+    constexpr int Chunk = 64;
+    const unsigned threads = std::min(SolverThreads(), static_cast<unsigned>(count / Chunk + 1));
+    std::atomic<int> next{0};
+    std::exception_ptr failure;
+    std::atomic<bool> failed{false};
+    RunOnThreads(threads, [&](unsigned, TThreadTeam&) {
+        try {
+            for (int first; !failed && (first = next.fetch_add(Chunk)) < count;) {
+                for (int i = first; i < std::min(count, first + Chunk); ++i) {
+                    TStaaf& member = structure.Members[i];
+                    const TMateriaal* material = library.Materials.Find(member.MaterialName.str());
+                    const TProfiel* section = library.Sections.Find(member.SectionName.str());
+                    if (!material || !section)
+                        continue;
+                    BucklingLengthFactor(member, structure, joints);
+                    ClassifySection(member, *section, *material, library);
+                    member.CheckOK = CheckMember(member, *section, *material, structure,
+                                                 library.UnitSystem, nullptr, &loads);
+                }
+            }
+        } catch (...) {
+            // The first failure is thrown again on the calling thread.
+            if (!failed.exchange(true))
+                failure = std::current_exception();
+        }
+    });
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 int SeriesKeyLength(std::string_view name) {

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "model/BandFactor.h"
 #include "model/Kern.h"
+#include "model/WorkerPool.h"
 #include "results/CheckFixture.h"
 #include "support/TestSupport.h"
 
@@ -116,6 +118,82 @@ TEST(Calculate, StableTrussIsSolvedEvaluatedAndChecked) {
     EXPECT_TRUE(Near(50.0, s.Supports[0].Reactions[1], 1e-9));
     EXPECT_TRUE(Near(50.0, s.Supports[1].Reactions[1], 1e-9));
     EXPECT_TRUE(Near(0.0, s.Supports[0].Reactions[0] + s.Supports[1].Reactions[0], 0, 1e-9));
+}
+
+// A space frame of bays x bays bays of 4 m and storeys of 3 m, fixed at the
+// foot, with 2 kN in x and 10 kN down at every joint above it: large enough
+// that the band and the check go to several threads.
+TStructuur SpaceFrameBuilding(int bays, int storeys) {
+    TStructuur s;
+    s.Is3D = true;
+    s.IsFrame = true;
+    const int side = bays + 1;
+    auto at = [&](int i, int k, int level) { return level * side * side + k * side + i + 1; };
+    for (int level = 0; level <= storeys; ++level)
+        for (int k = 0; k < side; ++k)
+            for (int i = 0; i < side; ++i)
+                s.Joints.Add({at(i, k, level), 0, 4.0 * i, 3.0 * level, 4.0 * k});
+    auto add = [&](int a, int b) { s.Members.Add(Bar(s.Members.Count() + 1, a, b)); };
+    for (int level = 0; level <= storeys; ++level)
+        for (int k = 0; k < side; ++k)
+            for (int i = 0; i < side; ++i) {
+                if (level < storeys)
+                    add(at(i, k, level), at(i, k, level + 1));
+                if (level == 0)
+                    continue;
+                if (i < bays)
+                    add(at(i, k, level), at(i + 1, k, level));
+                if (k < bays)
+                    add(at(i, k, level), at(i, k + 1, level));
+                TKnoopBelast load;
+                load.Joint = at(i, k, level);
+                load.LoadCase = 1;
+                load.Fx = 2;
+                load.Fy = -10;
+                s.JointLoads.Add(load);
+            }
+    for (int k = 0; k < side; ++k)
+        for (int i = 0; i < side; ++i) {
+            TSteun support;
+            support.Joint = at(i, k, 0);
+            support.Codes = {'R', 'R', 'R', 'R', 'R', 'R'};
+            s.Supports.Add(support);
+        }
+    return s;
+}
+
+TEST(Calculate, SameResultsOnAnyNumberOfThreads) {
+    Fixture f;
+    TLibrary library = SteelLibrary();
+    const TStructuur building = SpaceFrameBuilding(8, 10);
+    SetSolverThreads(1);
+    TStructuur single = building;
+    ASSERT_EQ(Calculate(single, library, f.beep), TCalculation::Done);
+    // The reactions hold the loads: 81 x 10 joints of 2 kN and 10 kN.
+    double rx = 0, ry = 0, rz = 0;
+    for (const TSteun& support : single.Supports) {
+        rx += support.Reactions[0];
+        ry += support.Reactions[1];
+        rz += support.Reactions[2];
+    }
+    EXPECT_TRUE(Near(-810 * 2.0, rx, 1e-9));
+    EXPECT_TRUE(Near(810 * 10.0, ry, 1e-9));
+    EXPECT_TRUE(Near(0.0, rz, 0, 1e-7));
+    for (unsigned threads : {3u, 8u}) {
+        SCOPED_TRACE(threads);
+        SetSolverThreads(threads);
+        TStructuur many = building;
+        ASSERT_EQ(Calculate(many, library, f.beep), TCalculation::Done);
+        EXPECT_EQ(LastFactorThreads(), threads);
+        EXPECT_EQ(many.Displacements, single.Displacements);
+        for (int i = 0; i < many.Members.Count(); ++i) {
+            ASSERT_EQ(many.Members[i].EndForces, single.Members[i].EndForces) << i;
+            ASSERT_EQ(many.Members[i].CheckOK, single.Members[i].CheckOK) << i;
+        }
+        for (int i = 0; i < many.Supports.Count(); ++i)
+            ASSERT_EQ(many.Supports[i].Reactions, single.Supports[i].Reactions) << i;
+    }
+    SetSolverThreads(0);
 }
 
 TEST(Calculate, UnstableStructureBeepsAndStaysUncalculated) {

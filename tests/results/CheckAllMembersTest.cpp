@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "CheckFixture.h"
+#include "model/WorkerPool.h"
 #include "support/TestSupport.h"
 
 using namespace checktest;
@@ -179,6 +180,71 @@ TEST(CheckAllMembers, BucklingLengthFactorsFromTheEndsOfEveryMember) {
         EXPECT_TRUE(Near(cases[i].expected, t.structure.Members[static_cast<int>(i)].BucklingFactor,
                          1e-15));
     }
+}
+
+TEST(CheckAllMembers, SameVerdictsAndRecordsOnAnyNumberOfThreads) {
+    // Tension members of IPE240 (39.1 cm2: 918.85 kN in S235) and IPE300
+    // (53.8 cm2: 1264.3 kN) under forces from 600 to 1368 kN; every seventh has
+    // a section not in the library and keeps the verdict it had.
+    TSeries t;
+    t.structure.IsFrame = false;
+    t.structure.Members.Clear();
+    const int count = 3001;
+    for (int i = 0; i < count; ++i) {
+        TStaaf m = Member(2, i + 1);
+        m.SectionName = i % 7 == 3 ? "HEB200" : i % 2 == 0 ? "IPE240" : "IPE300";
+        m.MaxRecord.N = 600 + (i % 97) * 8;
+        m.CheckOK = i % 3 == 0;
+        t.structure.Members.Add(m);
+    }
+    auto expected = [](int i) {
+        if (i % 7 == 3)
+            return i % 3 == 0;
+        const double area = i % 2 == 0 ? 39.1 : 53.8;
+        return 600 + (i % 97) * 8 <= area * 23.5;
+    };
+    const TStructuur before = t.structure;
+    TStructuur single = before;
+    SetSolverThreads(1);
+    CheckAllMembers(single, t.library);
+    for (unsigned threads : {2u, 5u, 16u}) {
+        SCOPED_TRACE(threads);
+        SetSolverThreads(threads);
+        TStructuur many = before;
+        CheckAllMembers(many, t.library);
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE(i);
+            const TStaaf& a = single.Members[i];
+            const TStaaf& b = many.Members[i];
+            ASSERT_EQ(expected(i), b.CheckOK);
+            ASSERT_EQ(a.CheckOK, b.CheckOK);
+            ASSERT_EQ(a.BucklingFactor, b.BucklingFactor);
+            ASSERT_EQ(a.SectionClass, b.SectionClass);
+            for (int q = 0; q < Tntm::Count; ++q) {
+                ASSERT_EQ(a.ResistanceRecord.At(q), b.ResistanceRecord.At(q)) << q;
+                ASSERT_EQ(a.MaxRecord.At(q), b.MaxRecord.At(q)) << q;
+            }
+        }
+    }
+    SetSolverThreads(0);
+}
+
+TEST(CheckAllMembers, UnknownDesignMethodIsPlasticForEveryMemberOnManyThreads) {
+    TSeries t;
+    t.structure.IsFrame = false;
+    t.structure.Members.Clear();
+    for (int i = 0; i < 2000; ++i) {
+        TStaaf m = Member(2, i + 1);
+        m.SectionClass = 0;
+        t.structure.Members.Add(m);
+    }
+    t.library.DesignMethod = 7;
+    SetSolverThreads(4);
+    CheckAllMembers(t.structure, t.library);
+    SetSolverThreads(0);
+    EXPECT_EQ(0, t.library.DesignMethod);
+    for (const TStaaf& m : t.structure.Members)
+        ASSERT_EQ(1, m.SectionClass);
 }
 
 } // namespace
