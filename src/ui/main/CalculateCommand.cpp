@@ -120,14 +120,13 @@ public:
             tick.start(50);
             dialog.show();
             QEventLoop loop;
-            bool finished = false;
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 loop_ = &loop;
-                finished = done_;
             }
-            if (!finished)
-                loop.exec();
+            // What the worker handed over before the loop ran is taken first.
+            QMetaObject::invokeMethod(this, [this] { Drain(); }, Qt::QueuedConnection);
+            loop.exec();
             std::lock_guard<std::mutex> lock(mutex_);
             loop_ = nullptr;
         }
