@@ -97,8 +97,12 @@ TEST_F(WindowStacking, WithTheMainWindowActiveAMessageBelongsToIt) {
 // over the menu bar; where the user put it, it opens again.
 TEST_F(WindowStacking, ATableOpensNearTheMainWindowAndKeepsItsPlace) {
     window->setGeometry(100, 80, 900, 700);
-    ASSERT_TRUE(window->Run("JointsClick"));
+    // As at the start: the window was never placed (earlier tests opened it).
     TFormKnoopgeg& joints = FormKnoopgeg();
+    joints.hide();
+    joints.move(0, 0);
+    joints.setAttribute(Qt::WA_Moved, false);
+    ASSERT_TRUE(window->Run("JointsClick"));
     ExpectAboveMain(joints);
     const QRect main = window->geometry();
     const QRect table = joints.frameGeometry();
