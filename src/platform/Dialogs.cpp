@@ -121,6 +121,17 @@ bool TQtDialogs::YesNo(const std::string& text) {
                                  QMessageBox::Yes) == QMessageBox::Yes;
 }
 
+TAnswer TQtDialogs::YesNoCancel(const std::string& text) {
+    // The box takes Cancel as its escape button: Escape and the window's close
+    // box give Cancel, never No.
+    const auto answer = QMessageBox::question(
+        DialogParent(), Title(), FromAnsi(text),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes)
+        return TAnswer::Yes;
+    return answer == QMessageBox::No ? TAnswer::No : TAnswer::Cancel;
+}
+
 void TQtDialogs::RunTimeError(const std::string& text) {
     QMessageBox::critical(DialogParent(), Title(), FromAnsi(text));
 }

@@ -24,12 +24,17 @@ struct TFileDialogSettings {
     std::string FileName;   // proposed name, may be empty
 };
 
+// The answer to a question that may also be cancelled.
+enum class TAnswer { Yes, No, Cancel };
+
 class TDialogs {
 public:
     virtual ~TDialogs() = default;
 
     virtual void Information(const std::string& text) = 0;
     virtual bool YesNo(const std::string& text) = 0;
+    // Yes, No and Cancel; Escape and closing the question mean Cancel.
+    virtual TAnswer YesNoCancel(const std::string& text) = 0;
     virtual void RunTimeError(const std::string& text) = 0;
 
     // True with the chosen name when the dialog is confirmed.
@@ -64,6 +69,9 @@ inline void MessageInformation(const std::string& text) {
 inline bool MessageYesNo(const std::string& text) {
     return Dialogs().YesNo(text);
 }
+inline TAnswer MessageYesNoCancel(const std::string& text) {
+    return Dialogs().YesNoCancel(text);
+}
 inline void MessageRunTimeError(const std::string& text) {
     Dialogs().RunTimeError(text);
 }
@@ -79,6 +87,7 @@ class TQtDialogs final : public TDialogs {
 public:
     void Information(const std::string& text) override;
     bool YesNo(const std::string& text) override;
+    TAnswer YesNoCancel(const std::string& text) override;
     void RunTimeError(const std::string& text) override;
     bool OpenFile(const TFileDialogSettings& settings, std::string& chosen) override;
     bool SaveFile(const TFileDialogSettings& settings, std::string& chosen) override;

@@ -6,9 +6,15 @@
 
 #include "model/Kern.h"
 #include "model/NumberText.h"
+#include "model/TextFile.h"
 #include "model/Units.h"
 #include "platform/Ansi.h"
 #include "platform/Dialogs.h"
+
+std::string NamedRefusal(const std::string& field, const std::string& reason) {
+    const std::string name(TrimText(field));
+    return name.empty() || reason.empty() ? reason : name + ": " + reason;
+}
 
 void ShowRefusal(const std::string& reason) {
     static bool showing = false;

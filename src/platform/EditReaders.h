@@ -50,6 +50,10 @@ bool TypedFitsInUnits(const TStaafbelast& typed, int unitSystem);
 bool TypedFitsInUnits(const TProfiel& typed, int unitSystem);
 bool TypedFitsInUnits(const TMateriaal& typed, int unitSystem);
 
+// The reason with the name of the field it is about ("Mz: A number is
+// expected."); the reason alone when the field has no name.
+std::string NamedRefusal(const std::string& field, const std::string& reason);
+
 // Shows the reason in a message box. A reason asked for while one is shown
 // (the box takes the focus, which can run another check) is dropped: one
 // refusal, one message.

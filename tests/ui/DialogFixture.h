@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include "CommandFixture.h"
@@ -29,6 +30,17 @@ protected:
         auto* b = form.findChild<QPushButton*>(button);
         ASSERT_NE(b, nullptr) << button;
         b->click();
+    }
+
+    // Shows the dialog from the active main window, as the user does, and
+    // waits until it takes the keys (the offscreen platform would not
+    // activate a window hidden while it was active).
+    void ShowActive(QWidget& form) {
+        window->activateWindow();
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }));
+        ShowWindow(form);
+        ASSERT_TRUE(QTest::qWaitFor([&form] { return QApplication::activeWindow() == &form; }));
     }
 
     // A view of the user's own, which a redraw resets and a repaint keeps.

@@ -3,6 +3,7 @@
 // the model itself.
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTest>
 
 #include "DialogFixture.h"
 #include "ui/dialogs/ColorCombo.h"
@@ -220,7 +221,7 @@ TEST_F(DrawingOptions, OkMarksUnsavedOnlyWhatChanged) {
     bool canClose = false;
     window->FormCloseQuery(canClose);
     EXPECT_TRUE(canClose);
-    EXPECT_TRUE(dialogs.Texts("yesno").empty());
+    EXPECT_TRUE(dialogs.Texts("yesnocancel").empty());
 }
 
 TEST_F(DrawingOptions, JointNumbersSwitchedOffAreGoneFromTheNextPaint) {
@@ -293,14 +294,46 @@ TEST_F(DrawingOptions, AnAngleThatIsNoIntegerIsToldAndKeepsTheDialogOpen) {
     }
 }
 
-TEST_F(DrawingOptions, FactorsThatAreNoNumberStayAndZeroFactorsPaint) {
+// A factor that is no number is refused with its name and keeps the dialog
+// open; no angle or factor is stored (the switches are, as for an angle).
+TEST_F(DrawingOptions, AFactorThatIsNoNumberIsRefusedAndZeroFactorsPaint) {
     TStructuur& s = Structure();
     Triangle(s);
     ASSERT_TRUE(window->Run("CalculateClick"));
     s.View.ForceFactor = 2;
     TFormDrawingOptions& f = FormDrawingOptions();
+    const struct {
+        QLineEdit* TFormDrawingOptions::*Edit;
+        const char* Typed;
+        const char* Message;
+    } cases[] = {
+        {&TFormDrawingOptions::EditFaktorKracht, "1,6", "Factor of Forces: A number is expected."},
+        {&TFormDrawingOptions::EditFaktorVerpl, "abc",
+         "Factor of Displacements: A number is expected."},
+        {&TFormDrawingOptions::EditFaktorNTM, "", "Factor of NTM-course: A number is expected."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Message);
+        dialogs.Calls.clear();
+        ShowActive(f);
+        f.EditHorizontal->setText("45");
+        QLineEdit* edit = f.*c.Edit;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, c.Typed);
+        QTest::mouseClick(f.findChild<QPushButton*>("ButtonOK"), Qt::LeftButton);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(dialogs.Texts("info"), std::vector<std::string>{c.Message});
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_EQ(s.View.AngleH, 20);
+        EXPECT_EQ(s.View.ForceFactor, 2);
+        EXPECT_EQ(s.View.DisplacementFactor, 10);
+        EXPECT_EQ(s.View.NTMFactor, 1);
+        f.hide();
+    }
+
     ShowWindow(f);
-    f.EditFaktorKracht->setText("x");
     f.EditFaktorVerpl->setText("0");
     f.EditFaktorNTM->setText("0");
     dialogs.Calls.clear();

@@ -477,6 +477,8 @@ TEST_F(EngineerScenario, TurnedSectionBendsAboutItsWeakAxis) {
 // both ends beside the portal, which carries on as before.
 TEST_F(EngineerScenario, CombinedBeamBecomesFixedAtTheFeetOfThePortal) {
     OpenAndCalculate("engineer_portal.kvl");
+    // The calculated portal counts as changed: it is not saved first.
+    dialogs.Answers = {TAnswer::No};
     std::vector<std::array<double, 12>> portal;
     for (const TStaaf& m : Structure().Members)
         portal.push_back(m.EndForces);

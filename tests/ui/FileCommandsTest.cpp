@@ -39,7 +39,8 @@ TEST_F(FileCommands, EachCommandSetsItsDialogFlagsCaptionAndHelpNumber) {
     };
     const std::string hall = Absolute("hall.kvl");
     const TCase cases[] = {
-        {"NewClick", nullptr, "", "", "", "", true, "Newfile", 10},
+        // New has no dialog: the number stays the table's.
+        {"NewClick", nullptr, "", "", "", "", true, "Newfile", 205},
         {"OpenClick", "", "open", "kvl", KvlFilter, "", false, nullptr, 10},
         {"OpenClick", "other.kvl", "open", "kvl", KvlFilter, "", true, "other.kvl", 10},
         // A typed name of a file that is not there reads nothing.
@@ -83,6 +84,7 @@ TEST_F(FileCommands, EachCommandSetsItsDialogFlagsCaptionAndHelpNumber) {
         Structure().Saved = false;
         HelpContextId = 205;
         dialogs.Calls.clear();
+        dialogs.DefaultAnswer = TAnswer::No;
         if (c.Answer != nullptr)
             dialogs.FileAnswers.push_back(c.Answer[0] == '\0' ? "" : Absolute(c.Answer));
 
@@ -94,7 +96,7 @@ TEST_F(FileCommands, EachCommandSetsItsDialogFlagsCaptionAndHelpNumber) {
         const std::size_t first = replaces ? 1 : 0;
         if (replaces) {
             ASSERT_FALSE(dialogs.Calls.empty());
-            EXPECT_EQ(dialogs.Calls[0].Kind, "yesno");
+            EXPECT_EQ(dialogs.Calls[0].Kind, "yesnocancel");
             EXPECT_EQ(dialogs.Calls[0].Text, NotSaved);
             EXPECT_EQ(dialogs.Calls[0].HelpContextWhileAsked, 100);
         }
@@ -201,7 +203,8 @@ TEST_F(FileCommands, OpenOfACalculatedFileCalculatesAgain) {
 
 // Every command that puts another structure in place of a changed one asks
 // first, as closing does. No gives the changes up; Yes saves first, and a
-// cancelled save dialog keeps the structure and ends the command.
+// cancelled save dialog keeps the structure and ends the command; Cancel (and
+// Escape, which is Cancel) ends the command and keeps everything.
 TEST_F(FileCommands, ReplacingAChangedStructureAsksToSaveItFirst) {
     struct TCase {
         const char* Command;
@@ -231,7 +234,7 @@ TEST_F(FileCommands, ReplacingAChangedStructureAsksToSaveItFirst) {
         std::filesystem::remove("mine.kvl");
         dialogs.Calls.clear();
         dialogs.FileAnswers.clear();
-        dialogs.YesNoAnswers.clear();
+        dialogs.Answers.clear();
     };
     const auto answer = [&](const char* file) {
         if (file != nullptr)
@@ -242,11 +245,11 @@ TEST_F(FileCommands, ReplacingAChangedStructureAsksToSaveItFirst) {
 
         // Yes, then Cancel in the save dialog: nothing happens.
         changed();
-        dialogs.YesNoAnswers = {true};
+        dialogs.Answers = {TAnswer::Yes};
         dialogs.FileAnswers = {""};
         ASSERT_TRUE(window->Run(c.Command));
-        EXPECT_EQ(dialogs.Kinds(), (std::vector<std::string>{"yesno", "save"}));
-        EXPECT_EQ(dialogs.Texts("yesno"), std::vector<std::string>{NotSaved});
+        EXPECT_EQ(dialogs.Kinds(), (std::vector<std::string>{"yesnocancel", "save"}));
+        EXPECT_EQ(dialogs.Texts("yesnocancel"), std::vector<std::string>{NotSaved});
         EXPECT_EQ(s.Joints.Count(), 2);
         EXPECT_TRUE(Near(7, s.Joints.Joint(2).X, 0));
         EXPECT_FALSE(s.Saved);
@@ -254,7 +257,7 @@ TEST_F(FileCommands, ReplacingAChangedStructureAsksToSaveItFirst) {
         // Yes and a file name: the changed structure is in that file, then
         // the command goes on.
         changed();
-        dialogs.YesNoAnswers = {true};
+        dialogs.Answers = {TAnswer::Yes};
         dialogs.FileAnswers = {Absolute("mine.kvl")};
         answer(c.File);
         ASSERT_TRUE(window->Run(c.Command));
@@ -270,18 +273,29 @@ TEST_F(FileCommands, ReplacingAChangedStructureAsksToSaveItFirst) {
 
         // No: the changes are given up.
         changed();
-        dialogs.YesNoAnswers = {false};
+        dialogs.Answers = {TAnswer::No};
         answer(c.File);
         ASSERT_TRUE(window->Run(c.Command));
-        EXPECT_EQ(dialogs.Kinds().front(), "yesno");
+        EXPECT_EQ(dialogs.Kinds().front(), "yesnocancel");
         EXPECT_NE(s.Joints.Count(), 2);
+
+        // Cancel: no dialog of the command's own, nothing read, nothing lost.
+        changed();
+        dialogs.Answers = {TAnswer::Cancel};
+        answer(c.File);
+        ASSERT_TRUE(window->Run(c.Command));
+        EXPECT_EQ(dialogs.Kinds(), std::vector<std::string>{"yesnocancel"});
+        EXPECT_EQ(s.Joints.Count(), 2);
+        EXPECT_TRUE(Near(7, s.Joints.Joint(2).X, 0));
+        EXPECT_EQ(s.Members.Count(), 1);
+        EXPECT_FALSE(s.Saved);
 
         // A saved structure is replaced without a question.
         changed();
         s.Saved = true;
         answer(c.File);
         ASSERT_TRUE(window->Run(c.Command));
-        EXPECT_TRUE(dialogs.Texts("yesno").empty());
+        EXPECT_TRUE(dialogs.Texts("yesnocancel").empty());
         EXPECT_NE(s.Joints.Count(), 2);
     }
 }
@@ -363,6 +377,8 @@ TEST_F(FileCommands, SaveAsksAboutTheFileAnImportNamed) {
 }
 
 TEST_F(FileCommands, CombineAddsTheFileRenumberedAndMarksTheStructureUnsaved) {
+    // A changed structure is given up when a command replaces it.
+    dialogs.DefaultAnswer = TAnswer::No;
     const struct {
         double Dx;
         int Joints;
@@ -428,6 +444,8 @@ struct TSnapshot {
 };
 
 TEST_F(FileCommands, ABrokenFileLeavesEverythingAsItWas) {
+    // A changed structure is given up when a command replaces it.
+    dialogs.DefaultAnswer = TAnswer::No;
     // A structure file cut off in its member list, a drawing with a coordinate
     // that is no number, a library cut off in its first section.
     WriteTriangle("whole.kvl");
@@ -499,6 +517,8 @@ TEST_F(FileCommands, ABrokenFileLeavesEverythingAsItWas) {
 }
 
 TEST_F(FileCommands, ExportProposesTheStructureNameAndAsksBeforeReplacing) {
+    // A changed structure is given up when a command replaces it.
+    dialogs.DefaultAnswer = TAnswer::No;
     WriteTriangle("HALL.KVL");
     Open(Absolute("HALL.KVL"));
     std::ofstream("HALL.dxf", std::ios::binary) << "old drawing";
@@ -529,6 +549,8 @@ TEST_F(FileCommands, ExportProposesTheStructureNameAndAsksBeforeReplacing) {
 }
 
 TEST_F(FileCommands, ImportReplacesTheStructureByTheDrawing) {
+    // A changed structure is given up when a command replaces it.
+    dialogs.DefaultAnswer = TAnswer::No;
     {
         TStructuur plan;
         Triangle(plan);

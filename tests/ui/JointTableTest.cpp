@@ -444,8 +444,9 @@ TEST_F(JointWindowTest, LeavingAFieldByTheUsersDoingRewritesItOrTakesTheFocusBac
     EXPECT_EQ(QApplication::focusWidget(), Form().Edit(J::X));
     EXPECT_TRUE(Form().FieldTextSelected(J::X));
     EXPECT_EQ(Form().FieldText(J::X), "1.2.3");
-    // One refusal, one message saying why.
-    EXPECT_EQ(dialogs.Texts("info"), std::vector<std::string>{"A number is expected."});
+    // One refusal, one message saying why, naming the field.
+    EXPECT_EQ(dialogs.Texts("info"),
+              std::vector<std::string>{"X coordinate: A number is expected."});
 
     // Enter moves the focus itself: the field left is rewritten, never held.
     Form().Edit(J::X)->setText("2");

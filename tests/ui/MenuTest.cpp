@@ -142,29 +142,39 @@ TEST_F(MainWindowTest, RedrawResetsTheViewAndTheSelection) {
 struct TCloseCase {
     bool StructureSaved;
     bool LibrarySaved;
-    std::deque<bool> Answers;
+    std::deque<TAnswer> Answers;
     std::vector<std::string> Questions;
     bool CanClose;
+    // Still unsaved afterwards (kept to be saved) when the window stays open.
+    bool StructureKept = false;
+    bool LibraryKept = false;
 };
 
 TEST_F(MainWindowTest, CloseAsksForEachUnsavedPartAndClosesOnlyWhenBothAreGivenUp) {
     const std::string s = "This construction is not saved. Save first?";
     const std::string l = "This library is not saved. Save first?";
+    const TAnswer yes = TAnswer::Yes, no = TAnswer::No, cancel = TAnswer::Cancel;
     const TCloseCase cases[] = {
         {true, true, {}, {}, true},
-        {false, true, {false}, {s}, true},
-        {false, true, {true}, {s}, false},
-        {true, false, {false}, {l}, true},
-        {true, false, {true}, {l}, false},
-        {false, false, {false, false}, {s, l}, true},
-        {false, false, {true, false}, {s, l}, false},
-        {false, false, {false, true}, {s, l}, false},
-        {false, false, {true, true}, {s, l}, false},
+        {false, true, {no}, {s}, true},
+        {false, true, {yes}, {s}, false, true, false},
+        {false, true, {cancel}, {s}, false, true, false},
+        {true, false, {no}, {l}, true},
+        {true, false, {yes}, {l}, false, false, true},
+        {true, false, {cancel}, {l}, false, false, true},
+        {false, false, {no, no}, {s, l}, true},
+        {false, false, {yes, no}, {s, l}, false, true, false},
+        {false, false, {no, yes}, {s, l}, false, false, true},
+        {false, false, {yes, yes}, {s, l}, false, true, true},
+        // Cancel ends the closing: the library is not asked about.
+        {false, false, {cancel}, {s}, false, true, true},
+        {false, false, {no, cancel}, {s, l}, false, false, true},
     };
     auto window = Start();
     for (const TCloseCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "structure saved " << c.StructureSaved
-                                        << ", library saved " << c.LibrarySaved);
+        SCOPED_TRACE(testing::Message()
+                     << "structure saved " << c.StructureSaved << ", library saved "
+                     << c.LibrarySaved << ", " << c.Answers.size() << " answers");
         dialogs.Calls.clear();
         Structure().Init();
         Structure().Joints.Add(TKnoop{1, 0, 1.0, 2.0, 0.0});
@@ -172,13 +182,13 @@ TEST_F(MainWindowTest, CloseAsksForEachUnsavedPartAndClosesOnlyWhenBothAreGivenU
         Library().Reset();
         Library().Materials.Add(TMateriaal{});
         Library().Saved = c.LibrarySaved;
-        dialogs.YesNoAnswers = c.Answers;
+        dialogs.Answers = c.Answers;
         HelpContextId = 205;
 
         bool canClose = false;
         window->FormCloseQuery(canClose);
 
-        EXPECT_EQ(dialogs.Texts("yesno"), c.Questions);
+        EXPECT_EQ(dialogs.Texts("yesnocancel"), c.Questions);
         for (const auto& call : dialogs.Calls)
             EXPECT_EQ(call.HelpContextWhileAsked, 100);
         EXPECT_EQ(canClose, c.CanClose);
@@ -188,27 +198,28 @@ TEST_F(MainWindowTest, CloseAsksForEachUnsavedPartAndClosesOnlyWhenBothAreGivenU
             EXPECT_EQ(Structure().Joints.Count(), 0);
             EXPECT_EQ(Library().Materials.Count(), 0);
         } else {
-            // Whoever said Yes keeps the changes, unsaved, to save them now.
+            // Whoever said Yes or Cancel keeps the changes, unsaved, to save
+            // them now; a No before a Cancel has given its part up.
             EXPECT_EQ(Structure().Joints.Count(), 1);
             EXPECT_EQ(Library().Materials.Count(), 1);
-            const bool structureKept = !c.StructureSaved && c.Answers.front();
-            EXPECT_EQ(Structure().Saved, !structureKept);
-            const bool libraryKept = !c.LibrarySaved && c.Answers.back();
-            EXPECT_EQ(Library().Saved, !libraryKept);
+            EXPECT_EQ(Structure().Saved, !c.StructureKept);
+            EXPECT_EQ(Library().Saved, !c.LibraryKept);
         }
     }
 }
 
-TEST_F(MainWindowTest, ExitWithAnUnsavedStructureAnsweredYesKeepsTheWindowOpen) {
+TEST_F(MainWindowTest, ExitWithAnUnsavedStructureAnsweredYesOrCancelKeepsTheWindowOpen) {
     auto window = Start();
     window->show();
     Structure().Saved = false;
-    dialogs.YesNoAnswers = {true};
-    window->Run("ExitClick");
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(Structure().Saved);
+    for (const TAnswer answer : {TAnswer::Yes, TAnswer::Cancel}) {
+        dialogs.Answers = {answer};
+        window->Run("ExitClick");
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(Structure().Saved);
+    }
 
-    dialogs.YesNoAnswers = {false};
+    dialogs.Answers = {TAnswer::No};
     window->Run("ExitClick");
     EXPECT_FALSE(window->isVisible());
 }

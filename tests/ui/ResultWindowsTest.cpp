@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 #include <cmath>
 
 #include "CommandFixture.h"
@@ -674,12 +676,59 @@ TEST_F(ResultWindowsTest, BucklingOfTheCompressedTrussMember) {
     w.EditKniksafetyFaktor->setText("abc");
     w.EditBelastingsfaktorExit();
     EXPECT_EQ(Library().BucklingSafetyFactor, 2.5);
-    EXPECT_EQ(dialogs.Texts("info"), std::vector<std::string>{"A number is expected."});
+    EXPECT_EQ(dialogs.Texts("info"),
+              std::vector<std::string>{"Safety factor: A number is expected."});
     EXPECT_EQ(w.EditKniksafetyFaktor->selectedText(), "abc");
     w.EditKniksafetyFaktor->setText("2.5");
     w.ButtonOKClick();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(HelpContextId, 10);
+}
+
+// Typed and confirmed as the user does: each factor is read on its own, so a
+// valid safety factor is taken although the load factor is refused, and a
+// refused factor keeps the window open with the focus on it. Cancel reads
+// nothing.
+TEST_F(ResultWindowsTest, BucklingReadsEachFactorAndARefusedOneKeepsTheWindowOpen) {
+    Triangle(Structure());
+    ASSERT_TRUE(window->Run("BucklingClick"));
+    TFormBuckling& w = FormBuckling();
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; }));
+    const auto type = [](QLineEdit* edit, const char* text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    };
+    dialogs.Calls.clear();
+    type(w.EditBelastingsfaktor, "abc");
+    type(w.EditKniksafetyFaktor, "3");
+    QTest::mouseClick(w.ButtonOK, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(Library().BucklingSafetyFactor, 3);
+    EXPECT_EQ(Library().BucklingLoadFactor, 1.5);
+    ASSERT_FALSE(dialogs.Texts("info").empty());
+    for (const std::string& text : dialogs.Texts("info"))
+        EXPECT_EQ(text, "Used Load factor: A number is expected.");
+    EXPECT_EQ(QApplication::focusWidget(), w.EditBelastingsfaktor);
+
+    // Cancel leaves without reading the field it is clicked away from.
+    dialogs.Calls.clear();
+    type(w.EditKniksafetyFaktor, "x");
+    QTest::mouseClick(w.Cancel, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(dialogs.Calls.empty());
+    EXPECT_EQ(Library().BucklingSafetyFactor, 3);
+
+    ASSERT_TRUE(window->Run("BucklingClick"));
+    type(w.EditBelastingsfaktor, "1.2");
+    QTest::mouseClick(w.ButtonOK, Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(Library().BucklingLoadFactor, 1.2);
+    Library().BucklingSafetyFactor = 2.5;
+    Library().BucklingLoadFactor = 1.5;
 }
 
 TEST_F(ResultWindowsTest, BucklingStressByRangeOfSlenderness) {

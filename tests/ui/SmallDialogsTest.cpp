@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTest>
 
 #include "DialogFixture.h"
 #include "ui/tables/Knoopgeg.h"
@@ -97,16 +98,43 @@ TEST_F(LoadCasesDialog, OkStoresNamesCutTo20AndFactorsAndRedraws) {
     EXPECT_EQ(Text(f.Loadfactor[1]), "     0.000");
 }
 
-TEST_F(LoadCasesDialog, AFactorThatIsNoNumberKeepsItsValueAndTheDialogCloses) {
+// Typed and confirmed as the user does: a factor that is no number (a decimal
+// comma too) is refused with the case it belongs to, the dialog stays open
+// with the focus on it, and no case changes, names included.
+TEST_F(LoadCasesDialog, AFactorThatIsNoNumberIsRefusedAndKeepsTheDialogOpen) {
     TStructuur& s = Structure();
     s.CaseFactors[6] = 0.9;
+    s.Saved = true;
     TFormLoadCases& f = FormLoadCases();
-    ShowWindow(f);
-    f.Loadfactor[5]->setText("1,5");
-    Press(f, "ButtonOK");
-    EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(s.CaseFactors[6], 0.9);
-    EXPECT_TRUE(dialogs.Calls.empty());
+    for (const char* typed : {"1,6", "abc"}) {
+        SCOPED_TRACE(typed);
+        dialogs.Calls.clear();
+        ShowActive(f);
+        f.Loadname[0]->setFocus();
+        f.Loadname[0]->selectAll();
+        QTest::keyClicks(f.Loadname[0], "Wind");
+        f.Loadfactor[5]->setFocus();
+        f.Loadfactor[5]->selectAll();
+        QTest::keyClicks(f.Loadfactor[5], typed);
+        QTest::mouseClick(f.findChild<QPushButton*>("ButtonOK"), Qt::LeftButton);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(dialogs.Texts("info"),
+                  std::vector<std::string>{"Factor of load case 6: A number is expected."});
+        EXPECT_EQ(QApplication::focusWidget(), f.Loadfactor[5]);
+        EXPECT_EQ(s.CaseFactors[6], 0.9);
+        EXPECT_NE(s.CaseNames[1].str(), "Wind");
+        EXPECT_TRUE(s.Saved);
+
+        // Mended, OK takes everything.
+        f.Loadfactor[5]->setText("1.6");
+        QTest::mouseClick(f.findChild<QPushButton*>("ButtonOK"), Qt::LeftButton);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(s.CaseFactors[6], 1.6);
+        EXPECT_EQ(s.CaseNames[1].str().substr(0, 4), "Wind");
+        s.CaseFactors[6] = 0.9;
+        s.CaseNames[1] = std::string("Dead");
+        s.Saved = true;
+    }
 }
 
 TEST_F(LoadCasesDialog, CancelChangesNothing) {

@@ -63,6 +63,15 @@ bool TRecordingDialogs::YesNo(const std::string& text) {
     return answer;
 }
 
+TAnswer TRecordingDialogs::YesNoCancel(const std::string& text) {
+    Record("yesnocancel", text);
+    if (Answers.empty())
+        return DefaultAnswer;
+    const TAnswer answer = Answers.front();
+    Answers.pop_front();
+    return answer;
+}
+
 void TRecordingDialogs::RunTimeError(const std::string& text) {
     Record("error", text);
 }

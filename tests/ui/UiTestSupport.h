@@ -20,8 +20,8 @@ QApplication& TestApplication();
 class TRecordingDialogs final : public TDialogs {
 public:
     struct TCall {
-        std::string Kind; // "info", "yesno", "error", "open", "save", "color", "print",
-                          // "printersetup", "help", "beep"
+        std::string Kind; // "info", "yesno", "yesnocancel", "error", "open", "save", "color",
+                          // "print", "printersetup", "help", "beep"
         std::string Text; // message text, the filter of a file dialog, the print
                           // dialog's file
         TFileDialogSettings File;
@@ -33,6 +33,8 @@ public:
     std::vector<TCall> Calls;
     std::deque<bool> YesNoAnswers; // empty: answers DefaultYesNo
     bool DefaultYesNo = false;
+    std::deque<TAnswer> Answers; // Yes/No/Cancel questions; empty: DefaultAnswer
+    TAnswer DefaultAnswer = TAnswer::Cancel;
     // File dialogs: empty name means Cancel.
     std::deque<std::string> FileAnswers;
     // Colour dialog: the colour chosen, or none for Cancel; the colour it was
@@ -54,6 +56,7 @@ public:
 
     void Information(const std::string& text) override;
     bool YesNo(const std::string& text) override;
+    TAnswer YesNoCancel(const std::string& text) override;
     void RunTimeError(const std::string& text) override;
     bool OpenFile(const TFileDialogSettings& settings, std::string& chosen) override;
     bool SaveFile(const TFileDialogSettings& settings, std::string& chosen) override;

@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <string>
 
 #include "model/NumberText.h"
@@ -342,17 +344,32 @@ void TFormDrawingOptions::ButtonOKClick() {
             return;
         }
     }
-    view.AngleH = angleH;
-    view.AngleV = angleV;
-
-    // A text that is no number leaves its factor as it was; the drawing copes
+    // The factors too are read before any is stored: a text that is no number
+    // is refused with its name and keeps the dialog open. The drawing copes
     // with a factor of 0. A text left as shown keeps the factor to its last
     // digit, so OK without a change changes nothing.
-    for (auto [edit, factor] : {std::pair{EditFaktorKracht, &view.ForceFactor},
-                                std::pair{EditFaktorVerpl, &view.DisplacementFactor},
-                                std::pair{EditFaktorNTM, &view.NTMFactor}})
-        if (edit->text() != FromAnsi(FactorText(*factor)))
-            EditToReal(edit, *factor);
+    const struct {
+        QLineEdit* Edit;
+        double* Factor;
+        const char* Name;
+    } factors[] = {{EditFaktorKracht, &view.ForceFactor, "Factor of Forces"},
+                   {EditFaktorVerpl, &view.DisplacementFactor, "Factor of Displacements"},
+                   {EditFaktorNTM, &view.NTMFactor, "Factor of NTM-course"}};
+    std::array<double, std::size(factors)> read{};
+    for (std::size_t i = 0; i < std::size(factors); ++i) {
+        read[i] = *factors[i].Factor;
+        if (factors[i].Edit->text() != FromAnsi(FactorText(read[i])) &&
+            !EditToReal(factors[i].Edit, read[i])) {
+            ShowRefusal(NamedRefusal(factors[i].Name, refusal::Number));
+            factors[i].Edit->setFocus();
+            factors[i].Edit->selectAll();
+            return;
+        }
+    }
+    view.AngleH = angleH;
+    view.AngleV = angleV;
+    for (std::size_t i = 0; i < std::size(factors); ++i)
+        *factors[i].Factor = read[i];
 
     library.Colors.Background = background_;
     if (FormKavelorn != nullptr)

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -21,13 +22,19 @@
 
 namespace {
 
-// A cleared field gives 0; a text that is no number leaves the value as it was.
-void ReadNumber(QLineEdit* edit, double& value) {
+// A cleared field gives 0. A text that is no number is refused with the
+// field's name, the focus on it with its text selected; false then.
+bool ReadNumber(QLineEdit* edit, const std::string& name, double& value) {
     if (edit->text().trimmed().isEmpty()) {
         value = 0;
-        return;
+        return true;
     }
-    EditToReal(edit, value);
+    if (EditToReal(edit, value))
+        return true;
+    ShowRefusal(NamedRefusal(name, refusal::Number));
+    edit->setFocus();
+    edit->selectAll();
+    return false;
 }
 
 std::string Trimmed(const std::string& text) {
@@ -100,11 +107,18 @@ void TFormLoadCases::FormShow() {
 
 void TFormLoadCases::ButtonOKClick() {
     TStructuur& s = Structure();
+    // Every factor is read before anything is stored: a refused one keeps the
+    // dialog open and the cases as they were.
+    std::array<double, 9> factors{};
+    for (std::size_t k = 1; k <= 9; ++k)
+        if (!ReadNumber(Loadfactor[k - 1], "Factor of load case " + std::to_string(k),
+                        factors[k - 1]))
+            return;
     for (std::size_t k = 1; k <= 9; ++k) {
         // The name holds 20 characters; a longer one is cut.
         s.CaseNames[k] =
             ToAnsiTold(Loadname[k - 1]->text(), "the name of load case " + std::to_string(k));
-        ReadNumber(Loadfactor[k - 1], s.CaseFactors[k]);
+        s.CaseFactors[k] = factors[k - 1];
     }
     s.Calculated = false;
     s.Saved = false;
@@ -198,12 +212,8 @@ void TFormTemperatuur::ButtonOKClick() {
     // A text that is no number is refused as in every other number field: the
     // dialog stays open with the text selected and nothing changes.
     double deltaT = 0;
-    if (!EditTemperatuur->text().trimmed().isEmpty() && !EditToReal(EditTemperatuur, deltaT)) {
-        ShowRefusal(refusal::Number);
-        EditTemperatuur->setFocus();
-        EditTemperatuur->selectAll();
+    if (!ReadNumber(EditTemperatuur, "", deltaT))
         return;
-    }
     s.DeltaT = deltaT;
     s.Saved = false;
     s.Calculated = false;

@@ -89,10 +89,22 @@ void TFormKavelorn::SetTemperatureMark() {
 bool TFormKavelorn::MayReplaceStructure() {
     if (Structure().Saved)
         return true;
+    TAnswer answer = TAnswer::Cancel;
     {
-        TFileCommandContext context;
-        if (!MessageYesNo(NotSavedQuestion))
-            return true;
+        // The file dialogs' number while asked; New has no dialog of its own
+        // and leaves the number as it found it.
+        const int32_t previous = HelpContextId;
+        HelpContextId = HelpContext::FileDialogs;
+        answer = MessageYesNoCancel(NotSavedQuestion);
+        HelpContextId = previous;
+    }
+    switch (answer) {
+    case TAnswer::No:
+        return true;
+    case TAnswer::Cancel:
+        return false;
+    case TAnswer::Yes:
+        break;
     }
     SaveClick();
     return Structure().Saved;

@@ -117,15 +117,26 @@ void TFormKavelorn::ExitClick() {
     close();
 }
 
+namespace {
+// One save question of closing: No gives the changes up, Yes keeps them to be
+// saved, Cancel ends the closing at once. False for Cancel.
+bool AskOnClose(bool& saved, const char* question) {
+    if (saved)
+        return true;
+    const TAnswer answer = MessageYesNoCancel(question);
+    if (answer == TAnswer::No)
+        saved = true;
+    return answer != TAnswer::Cancel;
+}
+} // namespace
+
 void TFormKavelorn::FormCloseQuery(bool& canClose) {
     HelpContextId = HelpContext::FileDialogs;
     TStructuur& structure = Structure();
     TLibrary& library = Library();
-    if (!structure.Saved && !MessageYesNo("This construction is not saved. Save first?"))
-        structure.Saved = true;
-    if (!library.Saved && !MessageYesNo("This library is not saved. Save first?"))
-        library.Saved = true;
-    canClose = structure.Saved && library.Saved;
+    canClose = AskOnClose(structure.Saved, "This construction is not saved. Save first?") &&
+               AskOnClose(library.Saved, "This library is not saved. Save first?") &&
+               structure.Saved && library.Saved;
     if (canClose) {
         structure.Clear();
         library.Reset();

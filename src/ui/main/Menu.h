@@ -68,8 +68,8 @@ public:
     void FormCloseQuery(bool& canClose);
     // Before a command replaces the structure: a changed structure is offered
     // for saving first, as on closing. Yes saves it (the save dialog's Cancel
-    // keeps it and ends the command), No gives the changes up. True when the
-    // command may go on.
+    // keeps it and ends the command), No gives the changes up, Cancel ends the
+    // command and keeps everything. True when the command may go on.
     bool MayReplaceStructure();
     // Calculate for results that a file already held, or that the structure
     // had: the data did not change, so neither does the saved flag.

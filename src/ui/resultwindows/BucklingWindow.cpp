@@ -63,6 +63,8 @@ TFormBuckling::TFormBuckling(QWidget* parent) : TResultWindow(parent) {
     EditKniksafetyFaktor = FactorEdit(this, "EditKniksafetyFaktor");
     ButtonOK = NewButton("ButtonOK", "OK");
     Cancel = NewButton("Cancel", "Cancel");
+    // Leaving by Cancel reads no factor: the button never takes the focus.
+    Cancel->setFocusPolicy(Qt::NoFocus);
     ButtonHelp = NewButton("ButtonHelp", "Help");
     auto* bottom = new QHBoxLayout();
     bottom->addWidget(new QLabel(QStringLiteral("Used Load factor:"), this));
@@ -144,24 +146,36 @@ void TFormBuckling::Kniknaarlist() {
     ShowCellMarks(*Columns, marks_);
 }
 
-void TFormBuckling::ReadFactors() {
+bool TFormBuckling::ReadFactors() {
     TLibrary& lib = Library();
     reading_ = true;
-    double load = lib.BucklingLoadFactor, safety = lib.BucklingSafetyFactor;
-    // A text that is no number leaves its factor, and gets the focus back
-    // with the reason.
-    bool read = true;
-    if (EditToReal(EditBelastingsfaktor, load))
-        lib.BucklingLoadFactor = load;
-    else
-        read = false;
-    if (read && EditToReal(EditKniksafetyFaktor, safety))
-        lib.BucklingSafetyFactor = safety;
-    else
-        read = false;
-    if (!read)
-        ShowRefusal(refusal::Number);
+    // Each factor is read on its own: a text that is no number leaves its
+    // factor, the other is still taken. The first refused edit gets the focus
+    // back with the reason.
+    const struct {
+        QLineEdit* Edit;
+        double& Factor;
+        const char* Name;
+    } factors[] = {{EditBelastingsfaktor, lib.BucklingLoadFactor, "Used Load factor"},
+                   {EditKniksafetyFaktor, lib.BucklingSafetyFactor, "Safety factor"}};
+    const char* refusedName = nullptr;
+    QLineEdit* refused = nullptr;
+    for (const auto& f : factors) {
+        double value = 0;
+        if (TryReadReal(ToAnsi(f.Edit->text()), value))
+            f.Factor = value;
+        else if (refused == nullptr) {
+            refused = f.Edit;
+            refusedName = f.Name;
+        }
+    }
+    if (refused != nullptr) {
+        refused->setFocus();
+        refused->selectAll();
+        ShowRefusal(NamedRefusal(refusedName, refusal::Number));
+    }
     reading_ = false;
+    return refused == nullptr;
 }
 
 void TFormBuckling::EditBelastingsfaktorExit() {
@@ -171,7 +185,8 @@ void TFormBuckling::EditBelastingsfaktorExit() {
 }
 
 void TFormBuckling::ButtonOKClick() {
-    ReadFactors();
+    if (!ReadFactors())
+        return;
     hide();
     if (FormKavelorn != nullptr)
         FormKavelorn->RedrawClick();

@@ -57,9 +57,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Both edits into the library's factors; a text that is no number leaves
-    // its factor and takes the focus back.
-    void ReadFactors();
+    // Each edit into its factor of the library; a text that is no number
+    // leaves its factor and takes the focus back. False when one was refused.
+    bool ReadFactors();
 
     TCellMarks marks_;
     bool reading_ = false;

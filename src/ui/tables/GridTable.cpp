@@ -11,18 +11,25 @@ TFieldCheck TGridTable::Refuse(const char* reason) {
     return TFieldCheck::Fail;
 }
 
+TFieldCheck TGridTable::Refuse(int field, const char* reason) const {
+    ShowRefusal(NamedRefusal(line_->FieldCaption(field), reason));
+    return TFieldCheck::Fail;
+}
+
+// An empty field is refused as any other text that is no number, in every
+// field alike: the message names the field.
 TFieldCheck TGridTable::ReadInt(int field, int32_t& value) const {
-    return TryReadInt(Text(field), value) ? TFieldCheck::Pass : Refuse(refusal::WholeNumber);
+    return TryReadInt(Text(field), value) ? TFieldCheck::Pass : Refuse(field, refusal::WholeNumber);
 }
 
 TFieldCheck TGridTable::ReadReal(int field, double& value) const {
-    return TryReadReal(Text(field), value) ? TFieldCheck::Pass : Refuse(refusal::Number);
+    return TryReadReal(Text(field), value) ? TFieldCheck::Pass : Refuse(field, refusal::Number);
 }
 
 TFieldCheck TGridTable::ReadPositiveReal(int field, double& value) const {
     if (!TryReadReal(Text(field), value))
-        return Refuse(refusal::Number);
-    return value > 0 ? TFieldCheck::Pass : Refuse(refusal::Positive);
+        return Refuse(field, refusal::Number);
+    return value > 0 ? TFieldCheck::Pass : Refuse(field, refusal::Positive);
 }
 
 void TGridTable::Add(int sender) {
@@ -38,7 +45,7 @@ void TGridTable::Add(int sender) {
         case TFieldCheck::Pass:
             if (RecordFits())
                 break;
-            Refuse(refusal::TooLarge);
+            Refuse(f, refusal::TooLarge);
             Focus(f);
             return;
         case TFieldCheck::Fail:
@@ -50,7 +57,9 @@ void TGridTable::Add(int sender) {
     }
     if (!LineComplete())
         return;
-    RowAdded(AddRow(RowCells()));
+    const int row = AddRow(RowCells());
+    hasTaken_ = false;
+    RowAdded(row);
 }
 
 void TGridTable::EnterPressed(int field) {
@@ -74,10 +83,26 @@ void TGridTable::ListnaarEdit(int row) {
         return;
     for (int f = 0; f < std::min(fieldCount_, Rows.ColumnCount()); ++f)
         SetText(f, Rows.Cell(row, f));
-    if (!KeepsRowInLine())
+    if (!KeepsRowInLine()) {
+        std::vector<std::string> cells;
+        for (int c = 0; c < Rows.ColumnCount(); ++c)
+            cells.push_back(Rows.Cell(row, c));
         Rows.Delete(row);
+        // A row taken before and not stored since goes back as it was: the
+        // line that held it now holds this one.
+        if (hasTaken_)
+            Rows.Add(std::move(taken_));
+        taken_ = std::move(cells);
+        hasTaken_ = true;
+    }
     Rows.SetTopIndex(std::max(0, row - 1));
     Focus(0);
+}
+
+void TGridTable::ClearRows() {
+    Rows.Clear();
+    taken_.clear();
+    hasTaken_ = false;
 }
 
 void TGridTable::Edit() {

@@ -18,6 +18,8 @@ public:
     virtual void SetFieldText(int field, const std::string& text) = 0;
     // Gives the field the focus with its whole text selected.
     virtual void FocusField(int field) = 0;
+    // The name the user sees above the field; a refusal names it.
+    virtual std::string FieldCaption(int /*field*/) const { return {}; }
 };
 
 enum class TFieldCheck {
@@ -51,6 +53,12 @@ public:
     // Deletes every marked row; true when there was one.
     bool Delete();
 
+    // A row taken out of the table into the edit line and not yet stored
+    // again. OK must not drop it: it stores the line through Add.
+    bool HasTakenRow() const { return hasTaken_; }
+    // Empties the table (show, OK, hide); a taken row is forgotten with it.
+    void ClearRows();
+
     TGridRows& Rows;
 
 protected:
@@ -81,6 +89,8 @@ protected:
     // Shortcuts for the checks.
     // A refusal that says why (the fields without a message of the table's own).
     static TFieldCheck Refuse(const char* reason);
+    // The same, naming the field it is about.
+    TFieldCheck Refuse(int field, const char* reason) const;
     // The field read as a number, or refused with the reason.
     TFieldCheck ReadInt(int field, int32_t& value) const;
     TFieldCheck ReadReal(int field, double& value) const;
@@ -92,4 +102,7 @@ protected:
 private:
     int fieldCount_;
     TEditLine* line_ = nullptr;
+    // The cells the taken row had in the table.
+    std::vector<std::string> taken_;
+    bool hasTaken_ = false;
 };

@@ -13,6 +13,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -220,6 +221,15 @@ QPushButton* TGridWindow::AddButton(const char* name, const char* caption,
     return button;
 }
 
+QPushButton* TGridWindow::AddCancelButton() {
+    QPushButton* cancel = AddButton("ButtonCancel", "Cancel", [this] { ButtonCancelClick(); });
+    cancel->setFocusPolicy(Qt::NoFocus);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this,
+            [this] { Guarded([this] { ButtonCancelClick(); }); });
+    return cancel;
+}
+
 QPushButton* TGridWindow::Button(const std::string& name) const {
     const auto it = buttons_.find(name);
     return it == buttons_.end() ? nullptr : it->second;
@@ -290,6 +300,12 @@ void TGridWindow::FocusField(int field) {
     w->setFocus(Qt::OtherFocusReason);
     ownFocus_ = false;
     Edit(field)->selectAll();
+}
+
+std::string TGridWindow::FieldCaption(int field) const {
+    if (field < 0 || field >= static_cast<int>(columns_.size()))
+        return {};
+    return columns_[static_cast<std::size_t>(field)].Caption;
 }
 
 int TGridWindow::FocusedField() const {
@@ -401,7 +417,15 @@ void TGridWindow::TimerTimer() {
 }
 
 void TGridWindow::Maaklijstenleeg() {
-    Rows.Clear();
+    Table().ClearRows();
+}
+
+bool TGridWindow::StoreTakenRow() {
+    if (!Table().HasTakenRow())
+        return true;
+    // Through Add with its checks; a refused field keeps the window open.
+    ButtonAddClick();
+    return !Table().HasTakenRow();
 }
 
 void TGridWindow::FormShow() {

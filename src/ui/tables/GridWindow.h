@@ -83,6 +83,9 @@ public:
     void ButtonEditClick() { Table().Edit(); }
     virtual void ButtonDeleteClick();
     virtual void ButtonOKClick() = 0;
+    // The first step of every OK: a row taken into the edit line is stored
+    // again, after its checks. False when a check refused it: OK ends there.
+    bool StoreTakenRow();
     void ButtonCancelClick() { hide(); }
     void ButtonHelpClick();
     void TimerTimer();
@@ -91,6 +94,7 @@ public:
     std::string FieldText(int field) const override;
     void SetFieldText(int field, const std::string& text) override;
     void FocusField(int field) override;
+    std::string FieldCaption(int field) const override;
     // The field that has (or last got) the focus; -1 when none.
     int FocusedField() const;
     // The field's text is selected as a whole.
@@ -115,6 +119,9 @@ protected:
     virtual std::string FieldLeftRefusal(int /*field*/) const { return {}; }
 
     QPushButton* AddButton(const char* name, const char* caption, std::function<void()> click);
+    // Cancel, also by Escape. It never takes the focus: leaving a table checks
+    // no field.
+    QPushButton* AddCancelButton();
     QHBoxLayout* TopArea() const { return top_; }
 
     void showEvent(QShowEvent* event) override;

@@ -53,7 +53,7 @@ std::vector<std::string> TJointLoadTable::Cells(const TKnoopBelast& load) const 
 }
 
 void TJointLoadTable::Fill() {
-    Rows.Clear();
+    ClearRows();
     for (const TKnoopBelast& l : structure_.JointLoads) {
         TKnoopBelast shown = l;
         shown.ToDisplayUnits(library_.UnitSystem);
@@ -152,7 +152,7 @@ void TJointLoadTable::Store() {
         l.FromDisplayUnits(library_.UnitSystem);
         s.JointLoads.Add(l);
     }
-    Rows.Clear();
+    ClearRows();
     s.Saved = false;
     s.Calculated = false;
 }

@@ -41,7 +41,7 @@ std::vector<std::string> TJointTable::Cells(const TKnoop& joint) const {
 }
 
 void TJointTable::Fill(TPendingCopy& copy) {
-    Rows.Clear();
+    ClearRows();
     for (const TKnoop& j : structure_.Joints) {
         TKnoop shown = j;
         shown.ToDisplayUnits(library_.UnitSystem);
@@ -110,9 +110,10 @@ void TJointTable::RowAdded(int) {
 
 std::string TJointTable::Refusal(int field) const {
     int32_t n = 0;
+    const char* reason = refusal::Number;
     if (field == Key)
-        return TryReadInt(Text(Key), n) ? refusal::AtLeastOne : refusal::WholeNumber;
-    return refusal::Number;
+        reason = TryReadInt(Text(Key), n) ? refusal::AtLeastOne : refusal::WholeNumber;
+    return NamedRefusal(Line().FieldCaption(field), reason);
 }
 
 bool TJointTable::FieldLeft(int field) {
@@ -151,7 +152,7 @@ bool TJointTable::Store(TPendingCopy& copy) {
         j.FromDisplayUnits(library_.UnitSystem);
         s.Joints.Add(j);
     }
-    Rows.Clear();
+    ClearRows();
 
     if (copy.JointsCopied) {
         const auto newNumber = [&copy](int32_t joint) {

@@ -61,7 +61,7 @@ TFormKnoopBelastGeg::TFormKnoopBelastGeg(QWidget* parent)
         label->setMinimumWidth(label->fontMetrics().horizontalAdvance("[Kip-ft]") + 4);
 
     AddButton("ButtonOK", "OK", [this] { ButtonOKClick(); });
-    AddButton("ButtonCancel", "Cancel", [this] { ButtonCancelClick(); });
+    AddCancelButton();
     AddButton("ButtonHelp", "Help", [this] { ButtonHelpClick(); });
 }
 
@@ -81,6 +81,8 @@ void TFormKnoopBelastGeg::UpDownLoadcaseClick(int step) {
 }
 
 void TFormKnoopBelastGeg::ButtonOKClick() {
+    if (!StoreTakenRow())
+        return;
     table_.Store();
     if (FormKavelorn)
         FormKavelorn->RedrawClick();

@@ -36,7 +36,7 @@ TFormKnoopgeg::TFormKnoopgeg(QWidget* parent)
     TopArea()->addStretch();
     AddButton("ButtonCopy", "Copy...", [this] { ButtonCopyClick(); });
     AddButton("ButtonOK", "OK", [this] { ButtonOKClick(); });
-    AddButton("ButtonCancel", "Cancel", [this] { ButtonCancelClick(); });
+    AddCancelButton();
     AddButton("ButtonHelp", "Help", [this] { ButtonHelpClick(); });
 }
 
@@ -56,6 +56,8 @@ bool TFormKnoopgeg::KnoopnrBestaatAl(int32_t number) {
 }
 
 void TFormKnoopgeg::ButtonOKClick() {
+    if (!StoreTakenRow())
+        return;
     if (!table_.Store(PendingJointCopy()))
         return;
     if (FormKavelorn)

@@ -58,7 +58,7 @@ TFormMateriaalGeg::TFormMateriaalGeg(QWidget* parent)
     layout()->setMenuBar(MenuBar);
 
     AddButton("ButtonOK", "OK", [this] { ButtonOKClick(); });
-    AddButton("ButtonCancel", "Cancel", [this] { ButtonCancelClick(); });
+    AddCancelButton();
     AddButton("ButtonHelp", "Help", [this] { ButtonHelpClick(); });
 }
 
@@ -82,6 +82,8 @@ bool TFormMateriaalGeg::FieldLeft(int field) {
 }
 
 void TFormMateriaalGeg::ButtonOKClick() {
+    if (!StoreTakenRow())
+        return;
     table_.Store();
     hide();
 }

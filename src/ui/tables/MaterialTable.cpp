@@ -47,7 +47,7 @@ std::vector<std::string> TMaterialTable::Cells(const TMateriaal& m) {
 }
 
 void TMaterialTable::Fill() {
-    Rows.Clear();
+    ClearRows();
     shown_.clear();
     for (const TMateriaal& m : library_.Materials) {
         TMateriaal shown = m;

@@ -105,7 +105,7 @@ std::vector<std::string> TMemberLoadTable::Cells(const TStaafbelast& load) const
 }
 
 void TMemberLoadTable::Fill() {
-    Rows.Clear();
+    ClearRows();
     for (const TStaafbelast& l : structure_.MemberLoads) {
         TStaafbelast shown = l;
         shown.ToDisplayUnits(library_.UnitSystem);
@@ -239,7 +239,7 @@ void TMemberLoadTable::Store() {
         l.FromDisplayUnits(library_.UnitSystem);
         s.MemberLoads.Add(l);
     }
-    Rows.Clear();
+    ClearRows();
     s.Calculated = false;
     s.Saved = false;
     s.Members.UpdateGeometry(s.Joints, s.Is3D, library_.Sections);

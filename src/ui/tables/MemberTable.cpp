@@ -33,7 +33,7 @@ void TMemberTable::Fill() {
         SetText(Begin, "1");
         SetText(End, "2");
     }
-    Rows.Clear();
+    ClearRows();
     for (const TStaaf& m : structure_.Members)
         AddRow(Cells(m));
     SetText(Section, "");
@@ -143,7 +143,7 @@ bool TMemberTable::Store() {
         s.Members.Add(std::move(m));
         newNumber.emplace(Rows.IntCell(r, Key), r + 1);
     }
-    Rows.Clear();
+    ClearRows();
 
     auto& loads = s.MemberLoads.Items;
     std::vector<TStaafbelast> kept;

@@ -54,7 +54,7 @@ TFormProfielGeg::TFormProfielGeg(QWidget* parent)
     edit->disconnect(this);
     connect(edit, &QPushButton::clicked, this, [this] { Guarded([this] { ButtonEditClick(); }); });
     AddButton("ButtonOK", "OK", [this] { ButtonOKClick(); });
-    AddButton("ButtonCancel", "Cancel", [this] { ButtonCancelClick(); });
+    AddCancelButton();
     AddButton("ButtonHelp", "Help", [this] { ButtonHelpClick(); });
 }
 
@@ -104,6 +104,8 @@ void TFormProfielGeg::ButtonDeleteClick() {
 }
 
 void TFormProfielGeg::ButtonOKClick() {
+    if (!StoreTakenRow())
+        return;
     // A section with a value not above zero keeps the table open, its row selected.
     if (table_.Store())
         hide();

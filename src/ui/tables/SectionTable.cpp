@@ -108,7 +108,7 @@ std::vector<std::string> TSectionTable::Cells(const TProfiel& section) {
 }
 
 void TSectionTable::Fill() {
-    Rows.Clear();
+    ClearRows();
     shown_.clear();
     for (const TProfiel& p : library_.Sections) {
         TProfiel shown = p;

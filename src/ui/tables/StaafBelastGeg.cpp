@@ -201,7 +201,7 @@ TFormStaafBelastGeg::TFormStaafBelastGeg(QWidget* parent)
     EditLoadTypeChange();
 
     AddButton("ButtonOK", "OK", [this] { ButtonOKClick(); });
-    AddButton("ButtonCancel", "Cancel", [this] { ButtonCancelClick(); });
+    AddCancelButton();
     AddButton("ButtonHelp", "Help", [this] { ButtonHelpClick(); });
 }
 
@@ -233,6 +233,8 @@ void TFormStaafBelastGeg::UpDownLoadTypeClick(int step) {
 }
 
 void TFormStaafBelastGeg::ButtonOKClick() {
+    if (!StoreTakenRow())
+        return;
     table_.Store();
     if (FormKavelorn)
         FormKavelorn->RedrawClick();

@@ -62,7 +62,7 @@ TFormStaafgeg::TFormStaafgeg(QWidget* parent)
     AddButton("ButtonSectionChange", "Sections...", [this] { ButtonSectionChangeClick(); });
     AddButton("ButtonMateriaalChange", "Material...", [this] { ButtonMateriaalChangeClick(); });
     AddButton("ButtonOK", "OK", [this] { ButtonOKClick(); });
-    AddButton("ButtonCancel", "Cancel", [this] { ButtonCancelClick(); });
+    AddCancelButton();
     AddButton("ButtonHelp", "Help", [this] { ButtonHelpClick(); });
 }
 
@@ -111,6 +111,8 @@ void TFormStaafgeg::ButtonDeleteClick() {
 }
 
 void TFormStaafgeg::ButtonOKClick() {
+    if (!StoreTakenRow())
+        return;
     if (!table_.Store())
         return;
     if (FormKavelorn)

@@ -87,7 +87,7 @@ TFormSteunGeg::TFormSteunGeg(QWidget* parent)
     TopArea()->addLayout(units);
 
     AddButton("ButtonOK", "OK", [this] { ButtonOKClick(); });
-    AddButton("ButtonCancel", "Cancel", [this] { ButtonCancelClick(); });
+    AddCancelButton();
     AddButton("ButtonHelp", "Help", [this] { ButtonHelpClick(); });
 }
 
@@ -120,6 +120,8 @@ QToolButton* TFormSteunGeg::PresetButton(const char* name) const {
 }
 
 void TFormSteunGeg::ButtonOKClick() {
+    if (!StoreTakenRow())
+        return;
     table_.Store();
     if (FormKavelorn)
         FormKavelorn->RedrawClick();

@@ -87,7 +87,7 @@ std::vector<std::string> TSupportTable::Cells(const TSteun& support) const {
 }
 
 void TSupportTable::Fill() {
-    Rows.Clear();
+    ClearRows();
     for (const TSteun& st : structure_.Supports) {
         TSteun shown = st;
         shown.ValuesToDisplayUnits(library_.UnitSystem);
@@ -202,7 +202,7 @@ void TSupportTable::Store() {
         st.ValuesFromDisplayUnits(library_.UnitSystem);
         s.Supports.Add(st);
     }
-    Rows.Clear();
+    ClearRows();
     s.Calculated = false;
     s.Saved = false;
 }
