@@ -1,12 +1,14 @@
 // Reading back what a print wrote into a PDF file: its pages, whether it holds
 // a bitmap, and its text (through poppler's pdftotext, which the test script
-// installs).
+// installs; without it a test of the text is skipped, never passed).
 #pragma once
 
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QString>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 
@@ -37,15 +39,23 @@ inline bool PdfHasImage(const std::string& pdf) {
     return PdfBytes(pdf).contains("/Subtype /Image");
 }
 
-// The text of the file, or nothing when pdftotext is not there.
-inline std::optional<std::string> PdfText(const std::string& pdf) {
+// The text of the file through pdftotext into `text`. Without pdftotext the
+// test is skipped, and a file it cannot read fails the test; in both cases
+// `text` stays empty and the caller returns.
+inline void ReadPdfText(const std::string& pdf, std::optional<std::string>& text) {
+    text.reset();
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
     QProcess process;
     process.start(QStringLiteral("pdftotext"),
                   {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
     if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return std::nullopt;
-    return process.readAllStandardOutput().toStdString();
+        process.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext cannot read " << pdf << ": "
+                      << process.readAllStandardError().toStdString();
+        return;
+    }
+    text = process.readAllStandardOutput().toStdString();
 }
 
 inline int Occurrences(const std::string& text, const std::string& part) {
