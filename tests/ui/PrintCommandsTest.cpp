@@ -150,3 +150,52 @@ TEST_F(PrintCommands, PrinterSetupShowsTheSetupDialog) {
 }
 
 } // namespace
+
+// Print > Drawing with the diagrams' values of a portal frame: every value
+// lies on the page, none covers another, and they keep a size that reads.
+TEST_F(PrintCommands, TheDiagramValuesOnThePageStayInsideAndApart) {
+    ASSERT_TRUE(Library().LoadFromFile(KAVELORN_SOURCE_DIR "/data/Kavelorn.lbr").Ok());
+    Open(KAVELORN_TEST_DATA "/engineer_portal.kvl");
+    TStructuur& s = Structure();
+    ASSERT_TRUE(window->Run("CalculateClick"));
+    ASSERT_TRUE(s.Calculated);
+    for (TStaaf& m : s.Members)
+        m.NtmSelected = true;
+    s.View.ShowNTM = true;
+    s.View.ShowNTMValues = true;
+    s.View.NTMFactor = 3; // the diagrams reach beyond the structure's fit
+    window->resize(1280, 900);
+    window->RedrawClick();
+    const std::string file = PrintTo("PrintDrawingClick", "values.pdf");
+    EXPECT_EQ(dialogs.Texts("error"), std::vector<std::string>{});
+    std::optional<std::vector<TPdfWord>> words;
+    double width = 0, height = 0;
+    ReadPdfWords(file, words, width, height);
+    if (!words)
+        return;
+    const QRegularExpression value(QStringLiteral("^-?[0-9]+\\.[0-9]{2}$"));
+    std::vector<TPdfWord> values;
+    for (const TPdfWord& w : *words)
+        if (value.match(QString::fromStdString(w.Text)).hasMatch())
+            values.push_back(w);
+    ASSERT_GE(values.size(), 20u);
+    // 15 mm margins: 42.5 points.
+    const double margin = 42.5 - 0.5;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const TPdfWord& a = values[i];
+        SCOPED_TRACE(a.Text);
+        EXPECT_GE(a.XMin, margin);
+        EXPECT_GE(a.YMin, margin);
+        EXPECT_LE(a.XMax, width - margin);
+        EXPECT_LE(a.YMax, height - margin);
+        EXPECT_GE(a.YMax - a.YMin, 5.0) << "points high";
+        for (std::size_t j = 0; j < i; ++j) {
+            const TPdfWord& b = values[j];
+            const bool overlap = a.XMin < b.XMax - 0.2 && b.XMin < a.XMax - 0.2 &&
+                                 a.YMin < b.YMax - 0.2 && b.YMin < a.YMax - 0.2;
+            EXPECT_FALSE(overlap) << a.Text << " (" << a.XMin << ", " << a.YMin << ", " << a.XMax
+                                  << ", " << a.YMax << ") over " << b.Text << " (" << b.XMin
+                                  << ", " << b.YMin << ", " << b.XMax << ", " << b.YMax << ")";
+        }
+    }
+}

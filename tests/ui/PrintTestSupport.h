@@ -6,11 +6,13 @@
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <vector>
 
 inline QByteArray PdfBytes(const std::string& pdf) {
     QFile file(QString::fromStdString(pdf));
@@ -56,6 +58,50 @@ inline void ReadPdfText(const std::string& pdf, std::optional<std::string>& text
         return;
     }
     text = process.readAllStandardOutput().toStdString();
+}
+
+// A word of a PDF page and its box, in points from the page's top left.
+struct TPdfWord {
+    double XMin = 0, YMin = 0, XMax = 0, YMax = 0;
+    std::string Text;
+};
+
+// The words of the file's first page with their boxes, and the page's size,
+// through pdftotext -bbox; skipped and failed as ReadPdfText.
+inline void ReadPdfWords(const std::string& pdf, std::optional<std::vector<TPdfWord>>& words,
+                         double& pageWidth, double& pageHeight) {
+    words.reset();
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"),
+                                                QStringLiteral("1"), QString::fromStdString(pdf),
+                                                QStringLiteral("-")});
+    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext cannot read " << pdf;
+        return;
+    }
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpressionMatch page =
+        QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""))
+            .match(html);
+    if (!page.hasMatch()) {
+        ADD_FAILURE() << "pdftotext found no page in " << pdf;
+        return;
+    }
+    pageWidth = page.captured(1).toDouble();
+    pageHeight = page.captured(2).toDouble();
+    std::vector<TPdfWord> found;
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        found.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(),
+                         m.captured(3).toDouble(), m.captured(4).toDouble(),
+                         m.captured(5).toStdString()});
+    }
+    words = std::move(found);
 }
 
 inline int Occurrences(const std::string& text, const std::string& part) {

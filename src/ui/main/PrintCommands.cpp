@@ -56,6 +56,7 @@ void PaintDrawingPage(TPrintPages& pages, int32_t windowWidth) {
     canvas.FillRect({0, 0, width, height});
 
     TDrawState state;
+    state.Paper = true;
     state.ZoomFactor = DrawState().ZoomFactor;
     const double panScale = windowWidth > 0 ? static_cast<double>(width) / windowWidth : 1.0;
     state.Pan = {static_cast<int32_t>(std::lround(DrawState().Pan.X * panScale)),
