@@ -308,6 +308,8 @@ bool PrintText(TPrintJob& job, const std::function<void(TTextPrinter&)>& write) 
     for (std::size_t page = 0; page < text.Pages().size(); ++page)
         if (PageChosen(printer, static_cast<int>(page) + 1))
             chosen.push_back(page);
+    if (printer.pageOrder() == QPrinter::LastPageFirst)
+        std::reverse(chosen.begin(), chosen.end());
     bool printed = false;
     if (chosen.empty()) {
         MessageRunTimeError(NoPageChosen(static_cast<int>(text.Pages().size())));

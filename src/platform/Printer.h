@@ -73,8 +73,9 @@ bool AskPrintUnlessPrinterChosen(TPrintJob& job);
 // said why. An exception of `paint` ends the job first and then goes on.
 bool PrintCopies(TPrintJob& job, bool landscape, const std::function<void(TPrintPages&)>& paint);
 // Text written line by line, laid out in pages first: only the pages of the
-// dialog's range are printed, the copies collated (each copy a job of its own
-// on a printer) or not (each page as often as there are copies, in one job).
+// dialog's range are printed, in reverse when asked, the copies collated (each
+// copy a job of its own on a printer) or not (each page as often as there are
+// copies, in one job).
 // An exception of `write` prints what was written before it and then goes on.
 bool PrintText(TPrintJob& job, const std::function<void(TTextPrinter&)>& write);
 

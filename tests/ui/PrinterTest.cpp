@@ -198,16 +198,18 @@ TEST_F(PrinterTest, AnErrorWhilePaintingEndsTheJobAndGoesOn) {
 }
 
 // What the print dialog chose on its printer is what the job prints with:
-// the pages of its range, the copies collated or not, the paper source. (A
-// PDF file has no duplex: Qt keeps it only for a real printer.)
+// the pages of its range, in reverse or not, the copies collated or not, the
+// paper source. (A PDF file has no duplex: Qt keeps it only for a printer.)
 TEST_F(PrinterTest, ThePrintDialogsChoicesArePrinted) {
     struct Case {
         const char* name;
         bool collate;
+        bool reverse;
         std::vector<std::string> order;
     } cases[] = {
-        {"collated.pdf", true, {"page two", "page three", "page two", "page three"}},
-        {"uncollated.pdf", false, {"page two", "page two", "page three", "page three"}},
+        {"collated.pdf", true, false, {"page two", "page three", "page two", "page three"}},
+        {"reversed.pdf", true, true, {"page three", "page two", "page three", "page two"}},
+        {"uncollated.pdf", false, false, {"page two", "page two", "page three", "page three"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,6 +218,7 @@ TEST_F(PrinterTest, ThePrintDialogsChoicesArePrinted) {
             printer.setPrintRange(QPrinter::PageRange);
             printer.setFromTo(2, 3);
             printer.setCollateCopies(c.collate);
+            printer.setPageOrder(c.reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
             printer.setPaperSource(QPrinter::Envelope);
         };
         ChooseFile(c.name);
