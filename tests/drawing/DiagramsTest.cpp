@@ -529,8 +529,8 @@ TEST(Diagrams, OnPaperTheValuesStayInsideThePageAndApart) {
                             at.X + static_cast<int32_t>(label.Text.size()) *
                                        TRecordingCanvas::CharWidth,
                             at.Y + TRecordingCanvas::LineHeight};
-            inside = inside && box.Left >= 0 && box.Top >= 0 && box.Right <= 800 &&
-                     box.Bottom <= 600;
+            inside =
+                inside && box.Left >= 0 && box.Top >= 0 && box.Right <= 800 && box.Bottom <= 600;
             for (const TRect& other : boxes)
                 apart = apart && (box.Right <= other.Left || other.Right <= box.Left ||
                                   box.Bottom <= other.Top || other.Bottom <= box.Top);

@@ -30,8 +30,6 @@ private:
     std::atomic<bool> released_{false};
 };
 
-
-
 TEST_F(CalculateCommand, OneJointIsRefusedWithoutBeep) {
     TStructuur& s = Structure();
     s.Clear();
@@ -198,7 +196,6 @@ TEST_F(CalculateCommand, LongCalculationShowsProgressAndKeepsTheWindowsPainting)
         QCoreApplication::processEvents();
     }
 }
-
 
 // While the model is calculated the progress dialog stays: Escape and a close
 // leave it open, and a key meant for the main window reaches no command.

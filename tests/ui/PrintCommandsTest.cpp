@@ -194,8 +194,8 @@ TEST_F(PrintCommands, TheDiagramValuesOnThePageStayInsideAndApart) {
             const bool overlap = a.XMin < b.XMax - 0.2 && b.XMin < a.XMax - 0.2 &&
                                  a.YMin < b.YMax - 0.2 && b.YMin < a.YMax - 0.2;
             EXPECT_FALSE(overlap) << a.Text << " (" << a.XMin << ", " << a.YMin << ", " << a.XMax
-                                  << ", " << a.YMax << ") over " << b.Text << " (" << b.XMin
-                                  << ", " << b.YMin << ", " << b.XMax << ", " << b.YMax << ")";
+                                  << ", " << a.YMax << ") over " << b.Text << " (" << b.XMin << ", "
+                                  << b.YMin << ", " << b.XMax << ", " << b.YMax << ")";
         }
     }
 }

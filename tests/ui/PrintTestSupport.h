@@ -74,9 +74,9 @@ inline void ReadPdfWords(const std::string& pdf, std::optional<std::vector<TPdfW
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"),
-                                                QStringLiteral("1"), QString::fromStdString(pdf),
-                                                QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"),
+                   QString::fromStdString(pdf), QStringLiteral("-")});
     if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0) {
         ADD_FAILURE() << "pdftotext cannot read " << pdf;
@@ -93,8 +93,9 @@ inline void ReadPdfWords(const std::string& pdf, std::optional<std::vector<TPdfW
     pageWidth = page.captured(1).toDouble();
     pageHeight = page.captured(2).toDouble();
     std::vector<TPdfWord> found;
-    const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>"));
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" "
+                       "yMax=\"([-0-9.]+)\">([^<]*)</word>"));
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         found.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(),

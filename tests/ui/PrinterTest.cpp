@@ -235,7 +235,8 @@ TEST_F(PrinterTest, ThePrintDialogsChoicesArePrinted) {
             return;
         // pdftotext ends every page with a form feed.
         std::vector<std::string> order;
-        for (std::size_t at = 0, ff; (ff = text->find('\f', at)) != std::string::npos; at = ff + 1) {
+        for (std::size_t at = 0, ff; (ff = text->find('\f', at)) != std::string::npos;
+             at = ff + 1) {
             const std::string page = text->substr(at, ff - at);
             order.push_back(page.substr(0, page.find_last_not_of(" \n") + 1));
         }
@@ -258,9 +259,8 @@ TEST_F(PrinterTest, ARangeBeyondThePrintoutPrintsNothing) {
     EXPECT_FALSE(PrintLines({"one page\f", "two pages"}));
     EXPECT_FALSE(std::filesystem::exists(File("text.pdf")));
     ChooseFile("drawing.pdf");
-    EXPECT_FALSE(PrintCopies(job, true, [](TPrintPages& pages) {
-        pages.Painter().drawLine(0, 0, 100, 100);
-    }));
+    EXPECT_FALSE(PrintCopies(job, true,
+                             [](TPrintPages& pages) { pages.Painter().drawLine(0, 0, 100, 100); }));
     EXPECT_FALSE(std::filesystem::exists(File("drawing.pdf")));
     EXPECT_EQ(dialogs.Texts("error"),
               (std::vector<std::string>{

@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QImage>
 #include <deque>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>

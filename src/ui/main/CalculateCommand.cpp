@@ -125,7 +125,8 @@ public:
                 loop_ = &loop;
             }
             // What the worker handed over before the loop ran is taken first.
-            QMetaObject::invokeMethod(this, [this] { Drain(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { Drain(); }, Qt::QueuedConnection);
             loop.exec();
             std::lock_guard<std::mutex> lock(mutex_);
             loop_ = nullptr;
@@ -145,7 +146,8 @@ private:
             else
                 done_ = true;
             if (loop_ != nullptr)
-                QMetaObject::invokeMethod(this, [this] { Drain(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this] { Drain(); }, Qt::QueuedConnection);
         }
         wake_.notify_all();
     }
