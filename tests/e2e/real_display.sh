@@ -34,7 +34,7 @@ fail() {
     exit 1
 }
 
-for tool in Xvfb openbox xdotool pdfinfo pdftotext python3; do
+for tool in Xvfb openbox xdotool xprop pdfinfo pdftotext python3; do
     command -v "$tool" >/dev/null ||
         fail "$tool is missing: run scripts/install-deps.sh (it installs the real-display test's packages)"
 done
@@ -181,6 +181,23 @@ focus "$main"
 keys alt+s j
 window "Joint Coordinates"
 joints=$id
+# It opens over the drawing, not over the menu bar, and stays above the main
+# window when the drawing is clicked: the window manager keeps it transient.
+eval "$(xdotool getwindowgeometry --shell "$joints" | grep -E '^[XY]=')"
+[ "$Y" -gt 80 ] || fail "the joint table opened at $X,$Y, over the main window's menu bar"
+xprop -id "$joints" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main")" ||
+    fail "the joint table is not transient for the main window: $(xprop -id "$joints" WM_TRANSIENT_FOR)"
+focus "$main"
+xdotool mousemove --window "$main" 640 950 click 1
+sleep 0.5
+above() { # true when window $1 stands above window $2
+    local order
+    order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, /\n/g')
+    [ "$(echo "$order" | grep -nix "$(printf '0x%x' "$1")" | cut -d: -f1)" -gt \
+        "$(echo "$order" | grep -nix "$(printf '0x%x' "$2")" | cut -d: -f1)" ]
+}
+above "$joints" "$main" || fail "the joint table dropped behind the main window when the drawing was clicked"
+echo "the joint table: at $X,$Y, above the main window"
 focus "$joints"
 sleep 1
 keys Tab Tab Return
