@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -141,6 +142,22 @@ protected:
     }
 
     std::string Caption() const { return window->windowTitle().toStdString(); }
+
+    // Until the window is the application's active window and takes the keys
+    // (isActiveWindow is also true for a window sharing another's activation).
+    static bool WaitUntilActive(const QWidget& w) {
+        return QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; });
+    }
+    // Shows a window by `show` from the active main window, as the user does:
+    // the offscreen platform would not activate again a window that was
+    // hidden while it was active.
+    template <class F> bool ShowFromMain(const QWidget& w, F show) {
+        window->activateWindow();
+        if (!WaitUntilActive(*window))
+            return false;
+        show();
+        return WaitUntilActive(w);
+    }
     int Beeps() const {
         int n = 0;
         for (const auto& c : dialogs.Calls)

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QPushButton>
-#include <QTest>
 #include <QToolButton>
 
 #include "CommandFixture.h"
@@ -32,15 +31,10 @@ protected:
         b->click();
     }
 
-    // Shows the dialog from the active main window, as the user does, and
-    // waits until it takes the keys (the offscreen platform would not
-    // activate a window hidden while it was active).
+    // Shows the dialog from the active main window and waits until it takes
+    // the keys.
     void ShowActive(QWidget& form) {
-        window->activateWindow();
-        ASSERT_TRUE(
-            QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }));
-        ShowWindow(form);
-        ASSERT_TRUE(QTest::qWaitFor([&form] { return QApplication::activeWindow() == &form; }));
+        ASSERT_TRUE(ShowFromMain(form, [&form] { ShowWindow(form); }));
     }
 
     // A view of the user's own, which a redraw resets and a repaint keeps.

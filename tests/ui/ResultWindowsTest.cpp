@@ -693,7 +693,7 @@ TEST_F(ResultWindowsTest, BucklingReadsEachFactorAndARefusedOneKeepsTheWindowOpe
     Triangle(Structure());
     ASSERT_TRUE(window->Run("BucklingClick"));
     TFormBuckling& w = FormBuckling();
-    ASSERT_TRUE(QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; }));
+    ASSERT_TRUE(WaitUntilActive(w));
     const auto type = [](QLineEdit* edit, const char* text) {
         edit->setFocus();
         edit->selectAll();

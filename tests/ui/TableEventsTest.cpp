@@ -52,15 +52,8 @@ protected:
                 &FormStaafBelastGeg(), &FormProfielGeg(), &FormMateriaalGeg()};
     }
     // Opens a table by its menu command and waits until it takes the keys.
-    static void OpenTable(TFormKavelorn& main, const char* command, QWidget& table) {
-        // From the main window, as the user does: the offscreen platform keeps
-        // a hidden window its focus window, and would not activate it again.
-        main.activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&main] { return QApplication::activeWindow() == &main; }));
-        ASSERT_TRUE(main.Run(command));
-        // The application's active window (isActiveWindow is also true for a
-        // window that shares another's activation).
-        ASSERT_TRUE(QTest::qWaitFor([&table] { return QApplication::activeWindow() == &table; }));
+    void OpenTable(const char* command, QWidget& table) {
+        ASSERT_TRUE(ShowFromMain(table, [&] { ASSERT_TRUE(window->Run(command)); }));
     }
     static void Key(Qt::Key key) {
         QWidget* focus = QApplication::focusWidget();
@@ -108,7 +101,7 @@ protected:
 TEST_F(TableEvents, JointTakenIntoTheEditLineByEnterIsKeptByOK) {
     const std::string before = Model();
     TFormKnoopgeg& joints = FormKnoopgeg();
-    OpenTable(*window, "JointsClick", joints);
+    OpenTable("JointsClick", joints);
     Key(Qt::Key_Tab);
     Key(Qt::Key_Tab);
     Key(Qt::Key_Return);
@@ -125,7 +118,7 @@ TEST_F(TableEvents, JointTakenIntoTheEditLineByEnterIsKeptByOK) {
 // there, once its checks pass.
 TEST_F(TableEvents, AnEditedJointIsStoredByOKWithItsNewValue) {
     TFormKnoopgeg& joints = FormKnoopgeg();
-    OpenTable(*window, "JointsClick", joints);
+    OpenTable("JointsClick", joints);
     joints.SelectRows({1});
     Click(joints, "ButtonEdit");
     ASSERT_EQ(joints.FieldText(TJointTable::Key), "       2");
@@ -142,7 +135,7 @@ TEST_F(TableEvents, AnEditedJointIsStoredByOKWithItsNewValue) {
 TEST_F(TableEvents, ATakenRowThatFailsItsCheckKeepsTheTableOpenAndCancelKeepsTheModel) {
     const std::string before = Model();
     TFormKnoopgeg& joints = FormKnoopgeg();
-    OpenTable(*window, "JointsClick", joints);
+    OpenTable("JointsClick", joints);
     joints.SelectRows({3});
     Click(joints, "ButtonEdit");
     joints.Edit(TJointTable::X)->setText("abc");
@@ -161,7 +154,7 @@ TEST_F(TableEvents, ATakenRowThatFailsItsCheckKeepsTheTableOpenAndCancelKeepsThe
 TEST_F(TableEvents, ARowTakenAfterAnotherPutsTheFirstBack) {
     const std::string before = Model();
     TFormKnoopgeg& joints = FormKnoopgeg();
-    OpenTable(*window, "JointsClick", joints);
+    OpenTable("JointsClick", joints);
     joints.SelectRows({0});
     Click(joints, "ButtonEdit");
     joints.SelectRows({1});
@@ -189,7 +182,7 @@ TEST_F(TableEvents, EveryTableKeepsARowTakenByEditThroughOK) {
         SCOPED_TRACE(c.Command);
         const std::string before = Model();
         dialogs.Calls.clear();
-        OpenTable(*window, c.Command, *c.Table);
+        OpenTable(c.Command, *c.Table);
         c.Table->SelectRows({0});
         Click(*c.Table, "ButtonEdit");
         Click(*c.Table, "ButtonOK");
@@ -211,7 +204,7 @@ TEST_F(TableEvents, KeysTypedAgainAndEnterKeepTheirRowsThroughOK) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Command);
         const std::string before = Model();
-        OpenTable(*window, c.Command, *c.Table);
+        OpenTable(c.Command, *c.Table);
         const int rows = c.Table->Rows.RowCount();
         c.Table->FocusField(0);
         QTest::keyClicks(QApplication::focusWidget(), c.Key);
@@ -237,7 +230,7 @@ TEST_F(TableEvents, CancelAndEscapeCloseATableWithoutCheckingTheField) {
         SCOPED_TRACE(c.How);
         dialogs.Calls.clear();
         TFormKnoopgeg& joints = FormKnoopgeg();
-        OpenTable(*window, "JointsClick", joints);
+        OpenTable("JointsClick", joints);
         // A row in the edit line, and a key the field would refuse.
         joints.SelectRows({0});
         Click(joints, "ButtonEdit");
@@ -296,7 +289,7 @@ TEST_F(TableEvents, AnEmptyFieldIsRefusedByName) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Message);
-        OpenTable(*window, c.Command, *c.Table);
+        OpenTable(c.Command, *c.Table);
         for (std::size_t f = 0; f < c.Line.size(); ++f)
             c.Table->SetFieldText(static_cast<int>(f), c.Line[f]);
         dialogs.Calls.clear();
@@ -316,7 +309,7 @@ TEST_F(TableEvents, AnEmptyFieldIsRefusedByName) {
 // with the line as if the icon had not been clicked.
 TEST_F(TableEvents, ThePresetIconsNeverTakeTheFocus) {
     TFormSteunGeg& supports = FormSteunGeg();
-    OpenTable(*window, "SupportJointsClick", supports);
+    OpenTable("SupportJointsClick", supports);
     const int rows = supports.Rows.RowCount();
     supports.FocusField(TSupportTable::Key);
     QTest::keyClicks(QApplication::focusWidget(), "2");
