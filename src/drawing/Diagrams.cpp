@@ -119,9 +119,9 @@ void TMemberDiagrams::DrawDiagramStation(double vy, double vz, int i, double y, 
     canvas.MoveTo(SafeRound(ax), SafeRound(ay));
     canvas.LineTo(p.X, p.Y);
     if (dc_.Structure.View.ShowNTMValues) {
-        canvas.TextOut(p.X, Bounded(ay - d.Y - 10), Label(y));
+        dc_.WriteValue(p.X, Bounded(ay - d.Y - 10), Label(y));
         if (dc_.Structure.Is3D && g.Z != 0)
-            canvas.TextOut(p.X, p.Y, Label(z));
+            dc_.WriteValue(p.X, p.Y, Label(z));
     }
     canvas.MoveTo(p.X, p.Y);
 }
@@ -153,9 +153,9 @@ void TMemberDiagrams::DrawDeflectionStation(const TVec3& v, const TVec3& unscale
         // From the offset before the displacement factor, so that a factor of
         // 0 still gives the deflection.
         const TVec3 g = Turned(unscaled);
-        canvas.TextOut(p.X, Bounded(y - 10), Label(DisplacementToDisplayUnits(g.Y, unitSystem_)));
+        dc_.WriteValue(p.X, Bounded(y - 10), Label(DisplacementToDisplayUnits(g.Y, unitSystem_)));
         if (dc_.Structure.Is3D && g.Z != 0)
-            canvas.TextOut(p.X, p.Y, Label(DisplacementToDisplayUnits(g.Z, unitSystem_)));
+            dc_.WriteValue(p.X, p.Y, Label(DisplacementToDisplayUnits(g.Z, unitSystem_)));
     }
     canvas.MoveTo(p.X, p.Y);
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -61,6 +63,7 @@ public:
 
     double AngleH = 0;
     double AngleV = 0;
+    int32_t ClientWidth = 0, ClientHeight = 0;
     int32_t XMinPix = 0, XMaxPix = 0;
     int32_t YMinPix = 0, YMaxPix = 0;
     double XMin = 0, XMax = 0, YMin = 0, YMax = 0;
@@ -106,6 +109,15 @@ public:
         TPen Pen;
         std::unordered_set<TArrowKey, TArrowKeyHash> At;
     } ArrowsDrawn;
+
+    // On paper: the boxes of the values written so far, by cells of a grid.
+    struct TValuesWritten {
+        static constexpr int32_t Cell = 64;
+        std::unordered_map<uint64_t, std::vector<TRect>> Cells;
+    } ValuesWritten;
+    // Writes a value along a member at (x, y); on paper kept inside the area,
+    // and left out when it would cover a value already written.
+    void WriteValue(int32_t x, int32_t y, const std::string& text);
 
     bool DiagramMode() const;
 

@@ -52,6 +52,8 @@ TDrawContext::TDrawContext(TCanvas& canvas, const TStructuur& structure, const T
     AngleH = structure.View.AngleH * DegToRad;
     AngleV = structure.View.AngleV * DegToRad;
     Projection = TProjection(structure.Is3D, AngleH, AngleV);
+    ClientWidth = clientWidth;
+    ClientHeight = clientHeight;
     XMinPix = clientWidth / 10;
     XMaxPix = clientWidth * 9 / 10;
     YMinPix = clientHeight / 10;
@@ -61,6 +63,41 @@ TDrawContext::TDrawContext(TCanvas& canvas, const TStructuur& structure, const T
     Selected2 = selected2;
     if (structure.View.ShowForces)
         MaxLoad = MaxFactoredLoad(structure);
+}
+
+void TDrawContext::WriteValue(int32_t x, int32_t y, const std::string& text) {
+    if (!State.Paper) {
+        Canvas.TextOut(x, y, text);
+        return;
+    }
+    const TSize size = Canvas.TextExtent(text);
+    x = std::max(0, std::min(x, ClientWidth - size.Width));
+    y = std::max(0, std::min(y, ClientHeight - size.Height));
+    // A little room around each value, so that two do not read as one number.
+    constexpr int32_t gapX = 3, gapY = 1;
+    const TRect box{std::max(0, x - gapX), std::max(0, y - gapY), x + size.Width + gapX,
+                    y + size.Height + gapY};
+    // The box lies inside the area, so its cells are from 0 on.
+    constexpr int32_t cell = TValuesWritten::Cell;
+    const int32_t cx0 = box.Left / cell, cx1 = (box.Right - 1) / cell;
+    const int32_t cy0 = box.Top / cell, cy1 = (box.Bottom - 1) / cell;
+    const auto key = [](int32_t cx, int32_t cy) {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(cx)) << 32) | static_cast<uint32_t>(cy);
+    };
+    for (int32_t cx = cx0; cx <= cx1; ++cx)
+        for (int32_t cy = cy0; cy <= cy1; ++cy) {
+            const auto found = ValuesWritten.Cells.find(key(cx, cy));
+            if (found == ValuesWritten.Cells.end())
+                continue;
+            for (const TRect& other : found->second)
+                if (box.Left < other.Right && other.Left < box.Right && box.Top < other.Bottom &&
+                    other.Top < box.Bottom)
+                    return;
+        }
+    for (int32_t cx = cx0; cx <= cx1; ++cx)
+        for (int32_t cy = cy0; cy <= cy1; ++cy)
+            ValuesWritten.Cells[key(cx, cy)].push_back(box);
+    Canvas.TextOut(x, y, text);
 }
 
 bool TDrawContext::DiagramMode() const {

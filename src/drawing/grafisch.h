@@ -36,6 +36,10 @@ struct TDrawState {
     TDrawScale DrawScale; // of the last paint
     TPoint DrawOffset;    // of the last paint
     TFiguur Figure;       // of the last paint that had joints
+    // Drawn for a page: the values along the members stay inside the area and
+    // a value that would cover one already written is left out, so that those
+    // on paper can be read. The window writes every value where its point is.
+    bool Paper = false;
 
     // Zoom 1 and no pan; the last paint's values stay.
     void ResetView() {

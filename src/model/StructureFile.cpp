@@ -670,6 +670,11 @@ TStatus TStructuur::LoadFromFile(const std::string& fileName, bool merge, TLibra
         TStructureReader(r, f, unit, h.Version).Read(!merge, !merge && h.Calculated);
 
         if (!merge) {
+            // The file keeps that diagrams were shown, not of which members:
+            // all of them, so that the structure is drawn again.
+            if (f.View.ShowNTM)
+                for (TStaaf& m : f.Members)
+                    m.NtmSelected = true;
             f.Saved = true;
             *this = std::move(f);
             library.Version = h.Version;

@@ -504,3 +504,51 @@ TEST(Diagrams, OnlyTheChosenMembersWithTheirLoadsAndNumbers) {
     EXPECT_EQ(nullptr, paint.canvas.FindText("1"));
     EXPECT_EQ(nullptr, paint.canvas.FindText("4"));
 }
+
+// On paper the values along a member stay inside the page and apart: a value
+// that would cover one already written is left out, the rest keep their size.
+TEST(Diagrams, OnPaperTheValuesStayInsideThePageAndApart) {
+    // A 40 m cantilever with a point every metre: 18 px between points on an
+    // 800 px page, its labels 30 px wide; a factor of 20 puts the root's
+    // ordinate far above the page.
+    TStructuur s = OneMember(40, [](Tntm& p, double x) { p.Mz = 400 - 10 * x; });
+    OnlyBending(s);
+    s.View.ShowNTMValues = true;
+    s.View.NTMFactor = 20;
+    for (bool paper : {false, true}) {
+        SCOPED_TRACE(paper);
+        TDiagramPaint paint;
+        paint.state.Paper = paper;
+        paint.Run(s);
+        const auto labels = paint.TextsIn(paint.library.Colors.Bending);
+        std::vector<TRect> boxes;
+        bool inside = true, apart = true;
+        for (const TCanvasOp& label : labels) {
+            const TPoint at = label.Points[0];
+            const TRect box{at.X, at.Y,
+                            at.X + static_cast<int32_t>(label.Text.size()) *
+                                       TRecordingCanvas::CharWidth,
+                            at.Y + TRecordingCanvas::LineHeight};
+            inside =
+                inside && box.Left >= 0 && box.Top >= 0 && box.Right <= 800 && box.Bottom <= 600;
+            for (const TRect& other : boxes)
+                apart = apart && (box.Right <= other.Left || other.Right <= box.Left ||
+                                  box.Bottom <= other.Top || other.Bottom <= box.Top);
+            boxes.push_back(box);
+            EXPECT_EQ(6, label.Font.Size);
+        }
+        if (!paper) {
+            // The window writes every value where its point is.
+            EXPECT_EQ(41u, labels.size());
+            EXPECT_FALSE(inside);
+            EXPECT_FALSE(apart);
+            continue;
+        }
+        EXPECT_TRUE(inside);
+        EXPECT_TRUE(apart);
+        // Every other value or so still stands, the root's first.
+        EXPECT_GE(labels.size(), 10u);
+        ASSERT_FALSE(labels.empty());
+        EXPECT_EQ("400.00", labels[0].Text);
+    }
+}

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The program on a real X display, driven with real key and mouse events as a
-# user drives it: open a structure file, calculate, open a result window, print
-# the detailed design, the window (tool bar), the structure data twice and the
-# drawing to PDF files, export DXF, and read the files back.
+# user drives it: open a structure file, take a joint into the joint table's
+# edit line and press OK, calculate, answer the unsaved-work question with
+# Escape, open a result window, print the detailed design, the window (tool
+# bar), the structure data twice and the drawing to PDF files, export DXF, and
+# read the files back.
 # Runs the built program under Xvfb with the openbox window manager; fails
-# when a print writes nothing.
+# when a print writes nothing or an empty page, or when work is lost.
+# KAVELORN_E2E_KEEP=1 keeps the scratch folder with the files and screenshots.
 #
 #   real_display.sh <kavelorn program> <source folder>
 set -uo pipefail
@@ -31,14 +34,14 @@ fail() {
     exit 1
 }
 
-for tool in Xvfb openbox xdotool pdfinfo pdftotext python3; do
+for tool in Xvfb openbox xdotool xprop pdfinfo pdftotext python3; do
     command -v "$tool" >/dev/null ||
         fail "$tool is missing: run scripts/install-deps.sh (it installs the real-display test's packages)"
 done
 [ -x "$program" ] || fail "no program at $program"
 
 work=$(mktemp -d /tmp/kavelorn-e2e.XXXXXX)
-keep=0
+keep=${KAVELORN_E2E_KEEP:-0}
 pids=()
 cleanup() {
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
@@ -170,10 +173,64 @@ answer "Open" "" "$work/engineer_portal.kvl"
 wait_for "the file was not opened: the caption is \"$(xdotool getwindowname "$main")\"" \
     named "Kavelorn for Windows v2.04 - $work/engineer_portal.kvl"
 
+# Structure > Joints: Tab, Tab and Enter take joint 4 into the edit line; OK
+# (the fifth button, 395 by 290 pixels into the window) must keep it, and with
+# it member 3 and the support at joint 4: the report and the DXF file below
+# show them.
+focus "$main"
+keys alt+s j
+window "Joint Coordinates"
+joints=$id
+# It opens over the drawing, not over the menu bar, and stays above the main
+# window when the drawing is clicked: the window manager keeps it transient.
+eval "$(xdotool getwindowgeometry --shell "$joints" | grep -E '^[XY]=')"
+[ "$Y" -gt 80 ] || fail "the joint table opened at $X,$Y, over the main window's menu bar"
+xprop -id "$joints" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main")" ||
+    fail "the joint table is not transient for the main window: $(xprop -id "$joints" WM_TRANSIENT_FOR)"
+focus "$main"
+xdotool mousemove --window "$main" 640 950 click 1
+sleep 0.5
+above() { # true when window $1 stands above window $2
+    local order
+    order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, /\n/g')
+    [ "$(echo "$order" | grep -nix "$(printf '0x%x' "$1")" | cut -d: -f1)" -gt \
+        "$(echo "$order" | grep -nix "$(printf '0x%x' "$2")" | cut -d: -f1)" ]
+}
+above "$joints" "$main" || fail "the joint table dropped behind the main window when the drawing was clicked"
+echo "the joint table: at $X,$Y, above the main window"
+focus "$joints"
+sleep 1
+keys Tab Tab Return
+xdotool mousemove --window "$joints" 395 290 click 1
+gone "Joint Coordinates" "$joints" "$step_timeout" || fail "the joint table did not close on OK"
+
 # Calculate, then the joint displacements.
 focus "$main"
 keys alt+c
 sleep 0.5
+focus "$main"
+
+# The calculated structure is not saved: New asks first, and Escape is
+# Cancel, which keeps the structure; so does Escape on the question of Exit.
+opened="Kavelorn for Windows v2.04 - $work/engineer_portal.kvl"
+for item in n e; do
+    command="File > $item"
+    echo "the unsaved-work question of $command"
+    focus "$main"
+    keys alt+f
+    sleep 0.5
+    keys "$item"
+    window "Kavelorn"
+    question=$id
+    focus "$question"
+    keys Escape
+    gone "Kavelorn" "$question" "$step_timeout" || fail "Escape did not close the question of $command"
+    sleep 0.5
+    alive || fail "Escape on the question of $command ended the program"
+    named "$opened" || fail "Escape on the question of $command gave the structure up: the caption is \"$(xdotool getwindowname "$main")\""
+done
+echo "the unsaved-work question: Escape kept the structure"
+
 focus "$main"
 keys alt+r j
 window "Joint Displacements"
@@ -208,21 +265,56 @@ focus "$main"
 xdotool mousemove --window "$main" 529 38 click 1
 print_to "$work/window.pdf"
 
+# The window's image is on the page.
+grep -aq "/Subtype /Image" "$work/window.pdf" || fail "window.pdf holds no image of the window"
+
 # Print > Structure Data, and again: every print writes its file. The report
-# holds the results: the structure was calculated.
+# holds the structure (all four joints, the three members, both supports) and
+# the results: the structure was calculated.
 for name in structure.pdf structure2.pdf; do
     focus "$main"
     keys alt+p s
     print_to "$work/$name"
-    pdftotext "$work/$name" - | grep -q "Reaction Forces" ||
-        fail "$name holds no results: $(pdftotext "$work/$name" - | head -n 5)"
+    pdftotext -layout "$work/$name" "$work/$name.txt" || fail "pdftotext cannot read $name"
+    for line in "Number of Joints: +4" "Number of Members: +3" "Number of Restraints: +2" \
+        "^ +4 +6\.00 +0\.00 *$" "^ +4 +R R +R *$" "Member Data" "^ +3 +4 +3 +HEA 200 +S235" \
+        "^ +2 +2 +3 +IPE 300 +S235" "Reaction Forces"; do
+        grep -Eq "$line" "$work/$name.txt" ||
+            fail "$name lacks \"$line\": $(head -n 40 "$work/$name.txt")"
+    done
 done
 
-# Print > Drawing: lines and text on the page, no bitmap of the window.
+# Print > Drawing: lines and text on the page, no bitmap of the window. The
+# page's drawing operations are counted in its content streams: the portal's
+# three members, its supports and labels make far more than a few.
 focus "$main"
 keys alt+p d
 print_to "$work/drawing.pdf"
 ! grep -aq "/Subtype /Image" "$work/drawing.pdf" || fail "the drawing was printed as a bitmap"
+python3 - "$work/drawing.pdf" <<'PY' || fail "the drawing's page is empty"
+import re, sys, zlib
+data = open(sys.argv[1], "rb").read()
+content = b""
+# Page content streams only: not fonts (their dictionaries name a length or a
+# subtype of their own), not the character maps of the text.
+for m in re.finditer(rb"<<([^<>]*)>>\s*stream\r?\n(.*?)\r?\nendstream", data, re.S):
+    if re.search(rb"/(Length1|Length2|Subtype|Type)\b", m.group(1)):
+        continue
+    body = m.group(2)
+    try:
+        body = zlib.decompress(body)
+    except zlib.error:
+        pass
+    if b"begincmap" not in body:
+        content += body + b"\n"
+paths = len(re.findall(rb"(?:^|\s)(?:l|c|re)(?=\s)", content))
+strokes = len(re.findall(rb"(?:^|\s)(?:S|s|f|f\*|B)(?=\s)", content))
+texts = len(re.findall(rb"(?:^|\s)Tj(?=\s)|\]\s*TJ", content))
+print("drawing.pdf: %d path segments, %d strokes or fills, %d texts" % (paths, strokes, texts))
+sys.exit(0 if paths >= 20 and strokes >= 3 and texts >= 4 else 1)
+PY
+pdftotext "$work/drawing.pdf" - | grep -q "HEA 200\|[1-4]" ||
+    fail "the drawing's page holds no joint or member label"
 
 # File > DXF-Files > Export DXF.
 focus "$main"

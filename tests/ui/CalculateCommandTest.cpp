@@ -6,11 +6,29 @@
 
 #include <QApplication>
 #include <QProgressDialog>
+#include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
 
 namespace {
 
 using CalculateCommand = CommandTest;
+
+// Holds the calculation on its thread until released, at most a few seconds.
+class THold {
+public:
+    void Wait() {
+        for (int i = 0; i < 500 && !released_; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    void Release() { released_ = true; }
+
+private:
+    std::atomic<bool> released_{false};
+};
 
 TEST_F(CalculateCommand, OneJointIsRefusedWithoutBeep) {
     TStructuur& s = Structure();
@@ -153,13 +171,20 @@ TEST_F(CalculateCommand, LongCalculationShowsProgressAndKeepsTheWindowsPainting)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.delay);
         SetCalculateProgressDelay(c.delay);
+        THold hold;
+        SetCalculationStartHook([&hold, &c] {
+            if (c.shown)
+                hold.Wait();
+        });
         bool ran = false, modal = false, calculatedThen = true;
         QTimer::singleShot(0, [&] {
+            hold.Release();
             ran = true;
             modal = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()) != nullptr;
             calculatedThen = Structure().Calculated;
         });
         ASSERT_TRUE(window->Run("CalculateClick"));
+        SetCalculationStartHook(nullptr);
         SetCalculateProgressDelay(500);
         EXPECT_EQ(ran, c.shown);
         EXPECT_EQ(modal, c.shown);
@@ -170,4 +195,74 @@ TEST_F(CalculateCommand, LongCalculationShowsProgressAndKeepsTheWindowsPainting)
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         QCoreApplication::processEvents();
     }
+}
+
+// While the model is calculated the progress dialog stays: Escape and a close
+// leave it open, and a key meant for the main window reaches no command.
+TEST_F(CalculateCommand, DuringACalculationNothingClosesTheProgressAndNoInputReachesTheModel) {
+    TStructuur& s = Structure();
+    Triangle(s);
+    s.Members.UpdateGeometry(s.Joints, s.Is3D, Library().Sections);
+    window->resize(800, 600);
+    window->RedrawClick();
+    ASSERT_EQ(SelectedJoint1, 0);
+    SetCalculateProgressDelay(0);
+    THold hold;
+    SetCalculationStartHook([&hold] { hold.Wait(); });
+    bool shown = false, afterEscape = false, afterClose = false, calculatedThen = true;
+    int32_t selectedThen = -1;
+    QTimer::singleShot(0, [&] {
+        QWidget* progress = QApplication::activeModalWidget();
+        shown = qobject_cast<QProgressDialog*>(progress) != nullptr;
+        if (shown) {
+            QTest::keyClick(progress->windowHandle(), Qt::Key_Escape);
+            afterEscape = progress->isVisible();
+            progress->close();
+            afterClose = progress->isVisible();
+        }
+        // A click on joint 1's label would select it.
+        const TFigurePoint joint = DrawState().Figure.Point(1);
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          window->Surface()->mapTo(window.get(), QPoint(joint.X + 5, joint.Y - 5)));
+        selectedThen = SelectedJoint1;
+        // F3 would open a file over the structure being calculated.
+        QTest::keyClick(window->windowHandle(), Qt::Key_F3);
+        calculatedThen = Structure().Calculated;
+        hold.Release();
+    });
+    ASSERT_TRUE(window->Run("CalculateClick"));
+    SetCalculationStartHook(nullptr);
+    SetCalculateProgressDelay(500);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(afterEscape);
+    EXPECT_TRUE(afterClose);
+    EXPECT_FALSE(calculatedThen);
+    EXPECT_EQ(selectedThen, 0);
+    EXPECT_EQ(SelectedJoint1, 0);
+    EXPECT_TRUE(dialogs.Texts("open").empty());
+    EXPECT_TRUE(s.Calculated);
+    EXPECT_EQ(Beeps(), 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A message of the solver is shown on the window thread, and a failure raised
+// in the calculation is told there and leaves the structure uncalculated.
+TEST_F(CalculateCommand, MessagesAndFailuresOfTheCalculationReachTheWindowThread) {
+    TStructuur& s = Structure();
+    Triangle(s);
+    s.Supports.Clear(); // a mechanism: the solver says so
+    SetCalculateProgressDelay(0);
+    ASSERT_TRUE(window->Run("CalculateClick"));
+    EXPECT_EQ(dialogs.Texts("info").size(), 1u);
+    EXPECT_FALSE(s.Calculated);
+
+    Triangle(s);
+    dialogs.Calls.clear();
+    SetCalculationStartHook([] { throw std::runtime_error("Range check error"); });
+    ASSERT_TRUE(window->Run("CalculateClick"));
+    SetCalculationStartHook(nullptr);
+    SetCalculateProgressDelay(500);
+    EXPECT_EQ(dialogs.Texts("error"), std::vector<std::string>{"Range check error"});
+    EXPECT_FALSE(s.Calculated);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

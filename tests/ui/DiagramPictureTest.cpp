@@ -160,3 +160,32 @@ TEST(DiagramPicture, LoadedPortalAndItsDiagrams) {
     QImage all = Paint(s, library, state);
     ASSERT_TRUE(all.save("/tmp/kavelorn_portal_diagrams.png"));
 }
+
+// A structure saved while the diagrams of its members are shown reopens with
+// its members drawn: the file holds no member choice, so every member is chosen.
+TEST(DiagramPicture, SavedInDiagramModeReopensWithTheStructureDrawn) {
+    TestApplication();
+    TRecordingMessages messages;
+    TScratchFolder folder;
+    TLibrary library = PortalLibrary();
+    TStructuur s = LoadedPortal();
+    ASSERT_EQ(TCalculation::Done, Calculate(s, library, [] {}));
+    s.View.ShowNTM = true;
+    ASSERT_TRUE(s.SaveToFile("diagrams.kvl", library));
+
+    TStructuur opened;
+    ASSERT_TRUE(opened.LoadFromFile("diagrams.kvl", false, library));
+    ASSERT_TRUE(opened.View.ShowNTM);
+    // Opening a calculated file calculates again.
+    ASSERT_EQ(TCalculation::Done, Calculate(opened, library, [] {}));
+    TDrawState state;
+    const QImage image = Paint(opened, library, state);
+    ASSERT_TRUE(image.save("/tmp/kavelorn_portal_reopened.png"));
+    // As it was drawn when it was saved, with all its members chosen.
+    for (TStaaf& m : s.Members)
+        m.NtmSelected = true;
+    TDrawState before;
+    EXPECT_EQ(image, Paint(s, library, before));
+    for (const TStaaf& m : opened.Members)
+        EXPECT_TRUE(m.NtmSelected);
+}

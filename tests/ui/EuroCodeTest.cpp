@@ -284,7 +284,8 @@ TEST_F(EuroCodeTest, PrintWritesBannerFileNameAndTheMemoEveryTime) {
         // No printer is chosen: the dialog asks where to, also the second time.
         EXPECT_EQ(dialogs.Kinds(), std::vector<std::string>{"print"});
         EXPECT_GE(PdfPages(Absolute(name)), 1);
-        const auto text = PdfText(Absolute(name));
+        std::optional<std::string> text;
+        ReadPdfText(Absolute(name), text);
         if (!text)
             continue;
         EXPECT_EQ(text->rfind("Kavelorn for Windows v2.04", 0), 0u);

@@ -1,14 +1,18 @@
 // Reading back what a print wrote into a PDF file: its pages, whether it holds
 // a bitmap, and its text (through poppler's pdftotext, which the test script
-// installs).
+// installs; without it a test of the text is skipped, never passed).
 #pragma once
 
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QString>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <vector>
 
 inline QByteArray PdfBytes(const std::string& pdf) {
     QFile file(QString::fromStdString(pdf));
@@ -37,15 +41,68 @@ inline bool PdfHasImage(const std::string& pdf) {
     return PdfBytes(pdf).contains("/Subtype /Image");
 }
 
-// The text of the file, or nothing when pdftotext is not there.
-inline std::optional<std::string> PdfText(const std::string& pdf) {
+// The text of the file through pdftotext into `text`. Without pdftotext the
+// test is skipped, and a file it cannot read fails the test; in both cases
+// `text` stays empty and the caller returns.
+inline void ReadPdfText(const std::string& pdf, std::optional<std::string>& text) {
+    text.reset();
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
     QProcess process;
     process.start(QStringLiteral("pdftotext"),
                   {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
     if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return std::nullopt;
-    return process.readAllStandardOutput().toStdString();
+        process.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext cannot read " << pdf << ": "
+                      << process.readAllStandardError().toStdString();
+        return;
+    }
+    text = process.readAllStandardOutput().toStdString();
+}
+
+// A word of a PDF page and its box, in points from the page's top left.
+struct TPdfWord {
+    double XMin = 0, YMin = 0, XMax = 0, YMax = 0;
+    std::string Text;
+};
+
+// The words of the file's first page with their boxes, and the page's size,
+// through pdftotext -bbox; skipped and failed as ReadPdfText.
+inline void ReadPdfWords(const std::string& pdf, std::optional<std::vector<TPdfWord>>& words,
+                         double& pageWidth, double& pageHeight) {
+    words.reset();
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"),
+                   QString::fromStdString(pdf), QStringLiteral("-")});
+    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext cannot read " << pdf;
+        return;
+    }
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpressionMatch page =
+        QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""))
+            .match(html);
+    if (!page.hasMatch()) {
+        ADD_FAILURE() << "pdftotext found no page in " << pdf;
+        return;
+    }
+    pageWidth = page.captured(1).toDouble();
+    pageHeight = page.captured(2).toDouble();
+    std::vector<TPdfWord> found;
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" "
+                       "yMax=\"([-0-9.]+)\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        found.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(),
+                         m.captured(3).toDouble(), m.captured(4).toDouble(),
+                         m.captured(5).toStdString()});
+    }
+    words = std::move(found);
 }
 
 inline int Occurrences(const std::string& text, const std::string& part) {

@@ -118,6 +118,8 @@ bool TRecordingDialogs::Print(QPrinter& printer, int& copies) {
             printer.setOutputFileName(FromFileName(file));
         }
     }
+    if (PrintChoices)
+        PrintChoices(printer);
     copies = PrintCopies;
     return PrintConfirmed;
 }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ public:
     // The print dialog: the PDF file chosen in it; an empty name, or none
     // left, keeps the printer the dialog was opened with.
     std::deque<std::string> PrintFiles;
+    // Further choices made in the print dialog on the printer it runs on
+    // (page range, collation, duplex, paper source); none when empty.
+    std::function<void(QPrinter&)> PrintChoices;
 
     // A fresh session's printer choice for every test.
     TRecordingDialogs();

@@ -1,11 +1,13 @@
 // Messages belong to the window that raised them, and the secondary windows
 // stay above the main window.
+#include <QMenuBar>
 #include <QTest>
 #include <QWindow>
 
 #include "CommandFixture.h"
 #include "ui/dialogs/SmallDialogs.h"
 #include "ui/resultwindows/ResultLists.h"
+#include "ui/tables/Knoopgeg.h"
 #include "ui/tables/MemberTable.h"
 #include "ui/tables/StaafGeg.h"
 #include "ui/tables/SteunGeg.h"
@@ -35,6 +37,10 @@ protected:
         ASSERT_TRUE(WaitActive(&w));
         ASSERT_NE(w.windowHandle(), nullptr);
         EXPECT_EQ(w.windowHandle()->transientParent(), window->windowHandle());
+        // On X only a dialog-type window is told to the window manager as
+        // transient (WM_TRANSIENT_FOR): a plain window drops behind the main
+        // window when the drawing is clicked.
+        EXPECT_EQ(w.windowHandle()->type(), Qt::Dialog);
     }
 };
 
@@ -85,6 +91,30 @@ TEST_F(WindowStacking, WithTheMainWindowActiveAMessageBelongsToIt) {
     ASSERT_TRUE(window->Run("MembersClick")); // no joints: refused with a message
     ASSERT_EQ(dialogs.Calls.size(), 1u);
     EXPECT_EQ(dialogs.Calls[0].Parent, window.get());
+}
+
+// A window opens over the main window's drawing, not in the screen's corner
+// over the menu bar; where the user put it, it opens again.
+TEST_F(WindowStacking, ATableOpensNearTheMainWindowAndKeepsItsPlace) {
+    window->setGeometry(100, 80, 900, 700);
+    // As at the start: the window was never placed (earlier tests opened it).
+    TFormKnoopgeg& joints = FormKnoopgeg();
+    joints.hide();
+    joints.move(0, 0);
+    joints.setAttribute(Qt::WA_Moved, false);
+    ASSERT_TRUE(window->Run("JointsClick"));
+    ExpectAboveMain(joints);
+    const QRect main = window->geometry();
+    const QRect table = joints.frameGeometry();
+    EXPECT_TRUE(main.contains(table.topLeft())) << table.x() << "," << table.y();
+    EXPECT_TRUE(main.contains(table.center()));
+    EXPECT_GT(table.top(), main.top() + window->menuBar()->height());
+    joints.hide();
+    joints.move(table.topLeft() + QPoint(30, 20));
+    const QPoint put = joints.pos();
+    ASSERT_TRUE(window->Run("JointsClick"));
+    EXPECT_EQ(joints.pos(), put);
+    joints.hide();
 }
 
 } // namespace

@@ -56,6 +56,7 @@ void PaintDrawingPage(TPrintPages& pages, int32_t windowWidth) {
     canvas.FillRect({0, 0, width, height});
 
     TDrawState state;
+    state.Paper = true;
     state.ZoomFactor = DrawState().ZoomFactor;
     const double panScale = windowWidth > 0 ? static_cast<double>(width) / windowWidth : 1.0;
     state.Pan = {static_cast<int32_t>(std::lround(DrawState().Pan.X * panScale)),
@@ -76,12 +77,10 @@ void PaintImagePage(TPrintPages& pages, const QImage& image) {
 } // namespace
 
 void TFormKavelorn::PrintStructuralDataClick() {
-    int copies = 1;
-    if (!AskPrint(copies))
+    TPrintJob job;
+    if (!AskPrint(job))
         return;
-    if (copies < 1)
-        return;
-    PrintText(copies, [](TTextPrinter& printer) {
+    PrintText(job, [](TTextPrinter& printer) {
         TPrinterSink sink(printer);
         // The printout carries no header lines; the text file does.
         WritePrintedReport(sink, Structure(), Library());
@@ -89,20 +88,20 @@ void TFormKavelorn::PrintStructuralDataClick() {
 }
 
 void TFormKavelorn::PrintDrawingClick() {
-    int copies = 1;
-    if (!AskPrint(copies))
+    TPrintJob job;
+    if (!AskPrint(job))
         return;
     const int32_t windowWidth = Surface()->width();
-    PrintCopies(copies, true,
+    PrintCopies(job, true,
                 [windowWidth](TPrintPages& pages) { PaintDrawingPage(pages, windowWidth); });
 }
 
 void TFormKavelorn::ToolButtonPrintClick() {
-    int copies = 1;
-    if (!AskPrintUnlessPrinterChosen(copies))
+    TPrintJob job;
+    if (!AskPrintUnlessPrinterChosen(job))
         return;
     const QImage image = ClientImage(*this);
-    PrintCopies(copies, false, [&image](TPrintPages& pages) { PaintImagePage(pages, image); });
+    PrintCopies(job, false, [&image](TPrintPages& pages) { PaintImagePage(pages, image); });
 }
 
 void TFormKavelorn::PrinterSetupClick() {

@@ -1,9 +1,11 @@
 #include "ui/main/Program.h"
 
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
@@ -31,14 +33,39 @@
 #include "ui/resultwindows/ResultLists.h"
 #include "ui/dialogs/SmallDialogs.h"
 
+namespace {
+
+// The first time a window opens it stands over the main window's drawing,
+// inside the screen; a window the program or the user has moved keeps its place.
+void PlaceNearMainWindow(QWidget& window) {
+    if (window.testAttribute(Qt::WA_Moved))
+        return;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(FormKavelorn->frameGeometry().center());
+    const QScreen* screen = FormKavelorn->screen();
+    if (screen != nullptr) {
+        const QRect room = screen->availableGeometry();
+        frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() - frame.width())));
+        frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height())));
+    }
+    window.move(frame.topLeft());
+}
+
+} // namespace
+
 void ShowWindow(QWidget& window) {
     // A window of its own (not one opened from another window) is transient
     // for the main window, so the window manager keeps it above the main
-    // window, also when the main window is maximised and clicked.
+    // window, also when the main window is maximised and clicked. X is told
+    // so only for a window of the dialog type.
     if (FormKavelorn != nullptr && &window != FormKavelorn && window.parentWidget() == nullptr) {
+        if (window.windowType() == Qt::Window && window.isHidden())
+            window.setWindowFlags((window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
         window.winId();
         FormKavelorn->winId();
         window.windowHandle()->setTransientParent(FormKavelorn->windowHandle());
+        if (window.isHidden())
+            PlaceNearMainWindow(window);
     }
     window.show();
     window.raise();

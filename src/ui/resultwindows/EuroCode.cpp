@@ -441,11 +441,11 @@ void TFormEuroCode::ButtonHelpClick() {
 
 void TFormEuroCode::ButtonPrintClick() {
     const std::vector<std::string> lines = MemoLines();
-    int copies = 1;
-    if (!AskPrintUnlessPrinterChosen(copies))
+    TPrintJob job;
+    if (!AskPrintUnlessPrinterChosen(job))
         return;
     // Lines wider than the page go on in the next line.
-    PrintText(copies, [&lines](TTextPrinter& printer) {
+    PrintText(job, [&lines](TTextPrinter& printer) {
         printer.WriteLine("Kavelorn for Windows v2.04");
         printer.WriteLine(Structure().FileName);
         for (const std::string& line : lines)
