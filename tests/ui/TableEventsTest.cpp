@@ -245,6 +245,28 @@ TEST_F(TableEvents, CancelAndEscapeCloseATableWithoutCheckingTheField) {
     }
 }
 
+// Help, like Cancel, takes no focus: asking for help in the middle of a line
+// checks nothing, and the field keeps its text and the focus.
+TEST_F(TableEvents, HelpNeverChecksTheField) {
+    for (TGridWindow* table : Tables()) {
+        SCOPED_TRACE(table->objectName().toStdString());
+        QPushButton* help = table->Button("ButtonHelp");
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->focusPolicy(), Qt::NoFocus);
+    }
+    TFormKnoopgeg& joints = FormKnoopgeg();
+    OpenTable("JointsClick", joints);
+    joints.FocusField(TJointTable::Key);
+    QTest::keyClicks(QApplication::focusWidget(), "x");
+    dialogs.Calls.clear();
+    Click(joints, "ButtonHelp");
+    EXPECT_TRUE(dialogs.Texts("info").empty());
+    ASSERT_EQ(dialogs.Calls.size(), 1u);
+    EXPECT_EQ(dialogs.Calls.front().Kind, "help");
+    EXPECT_EQ(joints.FocusedField(), TJointTable::Key);
+    Click(joints, "ButtonCancel");
+}
+
 // An empty field the record needs is refused with its name, whichever field
 // of the record it is.
 TEST_F(TableEvents, AnEmptyFieldIsRefusedByName) {

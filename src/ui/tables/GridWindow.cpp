@@ -230,6 +230,13 @@ QPushButton* TGridWindow::AddCancelButton() {
     return cancel;
 }
 
+QPushButton* TGridWindow::AddHelpButton() {
+    // Asking for help in the middle of a line leaves the field as it is.
+    QPushButton* help = AddButton("ButtonHelp", "Help", [this] { ButtonHelpClick(); });
+    help->setFocusPolicy(Qt::NoFocus);
+    return help;
+}
+
 QPushButton* TGridWindow::Button(const std::string& name) const {
     const auto it = buttons_.find(name);
     return it == buttons_.end() ? nullptr : it->second;

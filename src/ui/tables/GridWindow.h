@@ -122,6 +122,8 @@ protected:
     // Cancel, also by Escape. It never takes the focus: leaving a table checks
     // no field.
     QPushButton* AddCancelButton();
+    // Help, which never takes the focus either.
+    QPushButton* AddHelpButton();
     QHBoxLayout* TopArea() const { return top_; }
 
     void showEvent(QShowEvent* event) override;

@@ -62,7 +62,7 @@ TFormKnoopBelastGeg::TFormKnoopBelastGeg(QWidget* parent)
 
     AddButton("ButtonOK", "OK", [this] { ButtonOKClick(); });
     AddCancelButton();
-    AddButton("ButtonHelp", "Help", [this] { ButtonHelpClick(); });
+    AddHelpButton();
 }
 
 void TFormKnoopBelastGeg::FormShow() {

@@ -37,7 +37,7 @@ TFormKnoopgeg::TFormKnoopgeg(QWidget* parent)
     AddButton("ButtonCopy", "Copy...", [this] { ButtonCopyClick(); });
     AddButton("ButtonOK", "OK", [this] { ButtonOKClick(); });
     AddCancelButton();
-    AddButton("ButtonHelp", "Help", [this] { ButtonHelpClick(); });
+    AddHelpButton();
 }
 
 void TFormKnoopgeg::FormShow() {

@@ -59,7 +59,7 @@ TFormMateriaalGeg::TFormMateriaalGeg(QWidget* parent)
 
     AddButton("ButtonOK", "OK", [this] { ButtonOKClick(); });
     AddCancelButton();
-    AddButton("ButtonHelp", "Help", [this] { ButtonHelpClick(); });
+    AddHelpButton();
 }
 
 void TFormMateriaalGeg::SetUnitLabels() {

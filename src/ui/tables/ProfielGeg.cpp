@@ -55,7 +55,7 @@ TFormProfielGeg::TFormProfielGeg(QWidget* parent)
     connect(edit, &QPushButton::clicked, this, [this] { Guarded([this] { ButtonEditClick(); }); });
     AddButton("ButtonOK", "OK", [this] { ButtonOKClick(); });
     AddCancelButton();
-    AddButton("ButtonHelp", "Help", [this] { ButtonHelpClick(); });
+    AddHelpButton();
 }
 
 void TFormProfielGeg::FormShow() {

@@ -202,7 +202,7 @@ TFormStaafBelastGeg::TFormStaafBelastGeg(QWidget* parent)
 
     AddButton("ButtonOK", "OK", [this] { ButtonOKClick(); });
     AddCancelButton();
-    AddButton("ButtonHelp", "Help", [this] { ButtonHelpClick(); });
+    AddHelpButton();
 }
 
 void TFormStaafBelastGeg::FormShow() {

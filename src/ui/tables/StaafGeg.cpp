@@ -63,7 +63,7 @@ TFormStaafgeg::TFormStaafgeg(QWidget* parent)
     AddButton("ButtonMateriaalChange", "Material...", [this] { ButtonMateriaalChangeClick(); });
     AddButton("ButtonOK", "OK", [this] { ButtonOKClick(); });
     AddCancelButton();
-    AddButton("ButtonHelp", "Help", [this] { ButtonHelpClick(); });
+    AddHelpButton();
 }
 
 void TFormStaafgeg::FormShow() {

@@ -88,7 +88,7 @@ TFormSteunGeg::TFormSteunGeg(QWidget* parent)
 
     AddButton("ButtonOK", "OK", [this] { ButtonOKClick(); });
     AddCancelButton();
-    AddButton("ButtonHelp", "Help", [this] { ButtonHelpClick(); });
+    AddHelpButton();
 }
 
 void TFormSteunGeg::FormShow() {
