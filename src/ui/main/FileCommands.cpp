@@ -6,6 +6,7 @@
 // as they were.
 #include <QAction>
 #include <QMenu>
+#include <functional>
 
 #include "model/Editing.h"
 #include "model/Kern.h"
@@ -67,6 +68,19 @@ bool Succeeded(const TStatus& status, const std::string& fileName) {
         fault.File = fileName;
     MessageRunTimeError(fault.Text());
     return false;
+}
+
+// Writes a file of the structure (a drawing, a report) under a name the user
+// chooses, beside the structure's own name; the structure's saved state stays.
+void WriteChosenFile(const char* ext, const char* filter,
+                     const std::function<TStatus(const std::string&)>& write) {
+    TFileCommandContext context;
+    std::string name;
+    if (!AskSaveName(ext, filter, ProposedName(Structure().FileName, ext), name))
+        return;
+    if (!MayReplace(name))
+        return;
+    Succeeded(write(name), name);
 }
 
 void UpdateGeometry(TStructuur& s, const TLibrary& library) {
@@ -225,15 +239,10 @@ void TFormKavelorn::ImportClick() {
 }
 
 void TFormKavelorn::ExportClick() {
-    TFileCommandContext context;
-    const TStructuur& s = Structure();
-    std::string name;
-    if (!AskSaveName("dxf", DXFFilter, ProposedName(s.FileName, "dxf"), name))
-        return;
-    if (!MayReplace(name))
-        return;
     // A drawing holds no supports and no loads: the structure is not saved by it.
-    Succeeded(ExportDXF(s, Library().UnitSystem, name), name);
+    WriteChosenFile("dxf", DXFFilter, [](const std::string& name) {
+        return ExportDXF(Structure(), Library().UnitSystem, name);
+    });
 }
 
 void TFormKavelorn::TextinClick() {
@@ -259,14 +268,9 @@ void TFormKavelorn::TextinClick() {
 }
 
 void TFormKavelorn::TextoutClick() {
-    TFileCommandContext context;
-    const TStructuur& s = Structure();
-    std::string name;
-    if (!AskSaveName("txt", TextFilter, ProposedName(s.FileName, "txt"), name))
-        return;
-    if (!MayReplace(name))
-        return;
-    Succeeded(WriteTextFile(s, Library(), name), name);
+    WriteChosenFile("txt", TextFilter, [](const std::string& name) {
+        return WriteTextFile(Structure(), Library(), name);
+    });
 }
 
 void TFormKavelorn::OpenLibraryClick() {
