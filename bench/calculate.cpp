@@ -98,7 +98,8 @@ void Run(const char* name, TStructuur structure) {
     std::printf("solution check seconds %.3f (smallest pivot ratio %.1e, %s)\n", f.CheckSeconds,
                 f.MinPivotRatio, f.Refined ? "refined" : "not refined");
     if (f.Refined)
-        std::printf("estimated error before refinement %.1e\n", f.ForwardError);
+        std::printf("estimated error before refinement %.1e, after %d step(s) %.1e\n",
+                    f.ForwardError, f.RefinementSteps, f.RefinedError);
     std::printf("calculate seconds %.3f\n", total);
     std::printf("peak memory MB %.0f (band matrix %.0f)\n", PeakMegabytes(),
                 static_cast<double>(f.Equations * f.BandColumns * sizeof(double)) / 1048576.0);

@@ -13,9 +13,12 @@
 #include <optional>
 
 // A pivot counts as not positive when it is not above this share of the
-// diagonal the row had before elimination: the round-off residue of a
-// mechanism must not pass for stiffness.
-constexpr double PivotTolerance = 1e-12;
+// diagonal the row had before elimination, a few units of the last digit: the
+// round-off residue of a mechanism must not pass for stiffness. A sound
+// structure with a member some 1e13 times stiffer than the rest keeps pivots
+// near 1e-14 of their diagonal; whether such a solution has kept its digits is
+// for the solver to tell.
+constexpr double PivotTolerance = 1e-15;
 
 // Factorises K (n rows of b doubles). Returns n on success, otherwise the row
 // whose pivot was not positive; rows from there on are left partly reduced.

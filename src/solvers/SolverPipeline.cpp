@@ -460,9 +460,9 @@ void AddEndForcesAndReactions(TSolveData& data, const TElementKind& kind) {
     }
 }
 
-// How near to singular a system may be and still give a result: the largest
-// estimated error of the direct solution, relative to the displacements (three
-// correct digits, and one more for the estimate itself).
+// The largest estimated error of the direct solution, relative to the
+// displacements, that one correction mends (three correct digits, and one more
+// for the estimate itself).
 constexpr double ForwardErrorLimit = 1e-4;
 
 // A system whose every pivot keeps more than this share of its diagonal has
@@ -470,18 +470,35 @@ constexpr double ForwardErrorLimit = 1e-4;
 // solution is good as it stands and is not refined.
 constexpr double SoundPivotRatio = 1e-6;
 
-// The residual F - K u of the system as it was factorised: at every equation
-// that keeps its own row, the load vector as the load steps built it minus K u,
+// Where the direct solution alone keeps too few digits, conjugate gradients
+// with the factors go on until a step is this small against the displacements,
+// for at most MaxRefinements steps.
+constexpr double RefinedError = 1e-10;
+// The error that the true residual then tells must be below this: the
+// solution of a sound structure, however stiff in parts or finely subdivided,
+// comes to 1e-7 and below, while that of a structure whose supports meet 3e-8 m
+// off one point stays above 1e-5, at the rounding of the residual magnified by
+// its near-singular stiffness.
+constexpr double ConvergedError = 1e-6;
+// A pivot at this share of its joint's stiffness or below is the round-off of
+// a mechanism; a sound structure with a member of 0.1 mm keeps 5e-15.
+constexpr double RoundOffPivotRatio = 1e-15;
+constexpr int MaxRefinements = 20;
+
+// The residual F - K u of the system as it was factorised, for any u and F (F
+// = 0 gives -K u): at every equation that keeps its own row, F minus K u,
 // with K rebuilt member by member (the factorisation has overwritten it) from
 // everything the solve put in: the element matrices with the 1.0 kNm/rad of
 // released ends, and the springs. Restrained and prescribed equations are rows
 // of the identity that the solution meets exactly: 0 there.
 std::vector<double> Residual(TSolveData& data, const TElementKind& kind,
-                             const std::vector<double>& loads) {
+                             const std::vector<double>& loads, const std::vector<double>& u) {
     const TStructuur& s = data.Structure;
-    const std::vector<double>& u = s.Displacements;
     const std::size_t dof = data.Dof, n = 2 * dof;
-    std::vector<double> r = loads;
+    // In extended precision: a residual rounded to double carries an error of
+    // eps x sum |K u|, which a short stiff member or a fine subdivision makes
+    // larger than the error of u it is to measure.
+    std::vector<long double> r(loads.begin(), loads.end());
     std::array<double, 144> ke{};
     std::array<std::size_t, 2> first{};
     for (int m = 0; m < s.Members.Count(); ++m) {
@@ -492,9 +509,9 @@ std::vector<double> Residual(TSolveData& data, const TElementKind& kind,
         first[0] = data.Equation(s.Members[m].Joint1, 0);
         first[1] = data.Equation(s.Members[m].Joint2, 0);
         for (std::size_t i = 0; i < n; ++i) {
-            double sum = 0;
+            long double sum = 0;
             for (std::size_t j = 0; j < n; ++j)
-                sum += ke[i * n + j] * u[first[j / dof] + j % dof];
+                sum += static_cast<long double>(ke[i * n + j]) * u[first[j / dof] + j % dof];
             r[first[i / dof] + i % dof] -= sum;
         }
     }
@@ -507,12 +524,12 @@ std::vector<double> Residual(TSolveData& data, const TElementKind& kind,
             const std::size_t d = data.Equation(joint.Number, static_cast<std::size_t>(k));
             const bool translation = IsTranslation(static_cast<int>(c));
             if (support->Codes[c] == 'S' && translation)
-                r[d] -= support->Values[c] * u[d];
+                r[d] -= static_cast<long double>(support->Values[c]) * u[d];
             if (support->Codes[c] == 'R' || (support->Codes[c] == 'D' && translation))
                 r[d] = 0;
         }
     }
-    return r;
+    return std::vector<double>(r.begin(), r.end());
 }
 
 // The largest side of the box around the joints: the lever that turns a
@@ -529,50 +546,147 @@ double Extent(const TStructuur& s) {
     return std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]});
 }
 
-// Whether the displacements have kept their digits; if so they are refined.
-// The pivot test passes a system so near to singular that rounding decides its
-// solution, and the residual cannot tell: a sound structure with a short,
-// stiff member leaves one of eps x sum |K u|, far above its loads, and one
-// loaded by a settlement alone has no loads to compare with. What counts is
-// the error of u itself. Where some pivot lost more than six digits, one step
-// of refinement with the factors, K d = r, estimates it as d; translations and
-// rotations are measured apart, each against the larger of its own size and
-// what the other gives over the structure's extent (the turns of a structure
-// that only moves are rounding alone). A solution that keeps its digits takes
-// the correction d, which leaves it with about the error of d itself.
-bool KeepsDigits(TSolveData& data, const TElementKind& kind, const std::vector<double>& loads,
-                 const std::vector<double>& diagonal) {
-    std::vector<double>& u = data.Structure.Displacements;
-    figures.MinPivotRatio = HUGE_VAL;
-    for (std::size_t i = 0; i < data.Neq; ++i)
-        figures.MinPivotRatio = std::min(figures.MinPivotRatio, data.K.At(i, 0) / diagonal[i]);
-    if (figures.MinPivotRatio >= SoundPivotRatio)
-        return true;
-    std::vector<double> d = Residual(data, kind, loads);
-    SolveFactoredBand(data.K.Data(), data.Neq, data.Bw, d.data());
-    figures.Refined = true;
+// The size of a correction d of the displacements against them: translations
+// and rotations apart, each against the larger of its own size and what the
+// other gives over the structure's extent (the turns of a structure that only
+// moves are rounding alone). NaN keeps no digit.
+double RelativeCorrection(const TSolveData& data, const TElementKind& kind,
+                          const std::vector<double>& d, double lever) {
+    const std::vector<double>& u = data.Structure.Displacements;
     // Largest size of u and of d over the translations [0] and the rotations [1].
     double size[2] = {0, 0}, error[2] = {0, 0};
     for (std::size_t e = 0; e < data.Neq; ++e) {
         const int group = IsTranslation(kind.Component[e % data.Dof]) ? 0 : 1;
         size[group] = std::max(size[group], std::fabs(u[e]));
-        // NaN keeps no digit.
         if (!(std::fabs(d[e]) <= error[group]))
             error[group] = std::isnan(d[e]) ? HUGE_VAL : std::fabs(d[e]);
     }
-    const double lever = Extent(data.Structure);
     const double scale[2] = {std::max(size[0], size[1] * lever),
                              std::max(size[1], lever > 0 ? size[0] / lever : 0.0)};
     double worst = 0;
     for (int g = 0; g < 2; ++g)
         if (error[g] > 0)
             worst = std::max(worst, scale[g] > 0 ? error[g] / scale[g] : HUGE_VAL);
-    figures.ForwardError = worst;
-    if (!(worst <= ForwardErrorLimit))
+    return worst;
+}
+
+// sum of a[e] b[e] in extended precision.
+long double Dot(const std::vector<double>& a, const std::vector<double>& b) {
+    long double sum = 0;
+    for (std::size_t e = 0; e < a.size(); ++e)
+        sum += static_cast<long double>(a[e]) * b[e];
+    return sum;
+}
+
+// The smallest pivot of the free equations against the stiffness of its joint
+// in the same kind, the sum of the joint's free translational (or rotational)
+// diagonals as assembled. Unlike the pivot's own diagonal, this does not depend
+// on the axes: a joint that two bars hold nearly along one line keeps across it
+// a stiffness at the round-off of the bars', whichever way the line runs.
+double SmallestJointPivotRatio(const TSolveData& data, const TElementKind& kind,
+                               const std::vector<double>& diagonal) {
+    const TStructuur& s = data.Structure;
+    double smallest = HUGE_VAL;
+    std::array<bool, 6> free{};
+    for (const TKnoop& joint : s.Joints) {
+        const TSteun* support = data.SupportAt(joint.Number);
+        const std::size_t first = data.Equation(joint.Number, 0);
+        double stiffness[2] = {0, 0};
+        for (std::size_t k = 0; k < data.Dof; ++k) {
+            const int c = kind.Component[k];
+            const char code = support ? support->Codes[static_cast<std::size_t>(c)] : ' ';
+            free[k] = code != 'R' && !(code == 'D' && IsTranslation(c));
+            if (free[k])
+                stiffness[IsTranslation(c) ? 0 : 1] += diagonal[first + k];
+        }
+        for (std::size_t k = 0; k < data.Dof; ++k)
+            if (free[k])
+                smallest =
+                    std::min(smallest, data.K.At(first + k, 0) /
+                                           stiffness[IsTranslation(kind.Component[k]) ? 0 : 1]);
+    }
+    return smallest;
+}
+
+// Whether the displacements have kept their digits; if so they are refined.
+// The pivot test passes a system so near to singular that rounding decides its
+// solution, and the residual cannot tell: a sound structure with a short,
+// stiff member leaves one of eps x sum |K u|, far above its loads, and one
+// loaded by a settlement alone has no loads to compare with. What counts is
+// the error of u itself. A pivot at the round-off of its joint's stiffness is
+// a mechanism. Where some pivot lost more than six digits, one step of
+// refinement with the factors, K d = r, the residual r in extended precision,
+// estimates the error as d; a solution that keeps three digits or more takes
+// the correction, which leaves it with about the error of d itself. The direct
+// solution of a sound structure that is very stiff in parts or finely
+// subdivided may keep fewer, even none; conjugate gradients with the factors
+// then find its digits again, while the true residual left at their end still
+// shows the error of a structure that rounding decides.
+bool KeepsDigits(TSolveData& data, const TElementKind& kind, const std::vector<double>& loads,
+                 const std::vector<double>& diagonal) {
+    std::vector<double>& u = data.Structure.Displacements;
+    figures.MinPivotRatio = HUGE_VAL;
+    for (std::size_t i = 0; i < data.Neq; ++i)
+        figures.MinPivotRatio = std::min(figures.MinPivotRatio, data.K.At(i, 0) / diagonal[i]);
+    figures.MinJointPivotRatio = SmallestJointPivotRatio(data, kind, diagonal);
+    if (!(figures.MinJointPivotRatio > RoundOffPivotRatio))
         return false;
-    for (std::size_t e = 0; e < data.Neq; ++e)
-        u[e] += d[e];
-    return true;
+    if (figures.MinPivotRatio >= SoundPivotRatio)
+        return true;
+    figures.Refined = true;
+    const double lever = Extent(data.Structure);
+    const std::size_t n = data.Neq;
+    std::vector<double> r = Residual(data, kind, loads, u);
+    std::vector<double> z = r;
+    SolveFactoredBand(data.K.Data(), n, data.Bw, z.data());
+    double error = RelativeCorrection(data, kind, z, lever);
+    figures.ForwardError = error;
+    figures.RefinementSteps = 1;
+    if (error <= ForwardErrorLimit) {
+        for (std::size_t e = 0; e < n; ++e)
+            u[e] += z[e];
+        figures.RefinedError = error;
+        return true;
+    }
+    // Conjugate gradients with the factors as preconditioner: they reach the
+    // solution where plain refinement would swing further at every step.
+    const std::vector<double> none(n, 0.0);
+    std::vector<double> p = z, step(n);
+    long double rz = Dot(r, z);
+    for (int k = 1; k < MaxRefinements && std::isfinite(error); ++k) {
+        const std::vector<double> q = Residual(data, kind, none, p); // -K p
+        const long double pkp = -Dot(p, q);
+        if (!(pkp > 0 && rz > 0)) {
+            error = HUGE_VAL;
+            break;
+        }
+        const double alpha = static_cast<double>(rz / pkp);
+        for (std::size_t e = 0; e < n; ++e) {
+            step[e] = alpha * p[e];
+            u[e] += step[e];
+            r[e] += alpha * q[e];
+        }
+        error = RelativeCorrection(data, kind, step, lever);
+        figures.RefinementSteps = k + 1;
+        if (error <= RefinedError)
+            break;
+        z = r;
+        SolveFactoredBand(data.K.Data(), n, data.Bw, z.data());
+        const long double next = Dot(r, z);
+        const double beta = static_cast<double>(next / rz);
+        rz = next;
+        for (std::size_t e = 0; e < n; ++e)
+            p[e] = z[e] + beta * p[e];
+    }
+    // The recurrence keeps a residual of its own; the error left is told by
+    // the true one.
+    if (std::isfinite(error)) {
+        z = Residual(data, kind, loads, u);
+        SolveFactoredBand(data.K.Data(), n, data.Bw, z.data());
+        error = RelativeCorrection(data, kind, z, lever);
+    }
+    figures.RefinedError = error;
+    return error <= ConvergedError;
 }
 
 void Solve(TSolveData& data, const TElementKind& kind, bool& Ok) {

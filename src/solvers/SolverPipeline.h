@@ -132,10 +132,13 @@ struct TSolveFigures {
     double RenumberSeconds = 0;
     double AssemblySeconds = 0; // load vector, element matrices, supports
     double SolveSeconds = 0;
-    double CheckSeconds = 0;  // the check of the solution and its refinement
-    double MinPivotRatio = 0; // smallest pivot over the diagonal it had
-    bool Refined = false;     // the solution was checked and refined
-    double ForwardError = 0;  // then: its estimated error, relative
+    double CheckSeconds = 0;       // the check of the solution and its refinement
+    double MinPivotRatio = 0;      // smallest pivot over the diagonal it had
+    double MinJointPivotRatio = 0; // smallest pivot over the stiffness of its joint
+    bool Refined = false;          // the solution was checked and refined
+    double ForwardError = 0;       // then: its estimated error, relative
+    int RefinementSteps = 0;       // corrections computed
+    double RefinedError = 0;       // the size of the last one, relative
 };
 const TSolveFigures& LastSolveFigures();
 

@@ -280,8 +280,9 @@ TEST(BandFactor, StopsAtTheFirstPivotThatIsNotPositive) {
 
 TEST(BandFactor, RoundOffResidueOfAMechanismIsNotAPivot) {
     // Two collinear bars at a free joint: the transverse stiffness is zero in
-    // exact arithmetic; what is left is a residue far below the diagonal.
-    std::vector<double> k = {3000, 3000 - 1e-9, 3000, 0};
+    // exact arithmetic; what is left is a residue of the last digit of the
+    // diagonal (3000 has units of 4.5e-13 there).
+    std::vector<double> k = {3000, 3000 - 4.6e-13, 3000, 0};
     EXPECT_EQ(FactorBand(k.data(), 2, 2), 1u);
 }
 

@@ -311,9 +311,13 @@ TEST(SolveBand, PivotsThatAreNotPositive) {
     } cases[] = {
         {"negative", {{-1}}, false},
         {"zero", {{0}}, false},
-        // Two collinear bars at a free joint: the residue is round-off.
-        {"residue of a mechanism", {{1, 1}, {1 + 1e-14, 0}}, false},
+        // Two collinear bars at a free joint: the residue is the last digit.
+        {"residue of a mechanism", {{1, 1}, {1 + 2.3e-16, 0}}, false},
         {"small but real", {{1, 1}, {1 + 1e-9, 0}}, true},
+        // A member some 1e14 times stiffer than what holds it: its pivot keeps
+        // 45 units of the last digit, and whether the solution kept enough of
+        // them is for the solver's check.
+        {"very stiff beside very soft", {{1, 1}, {1 + 1e-14, 0}}, true},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);

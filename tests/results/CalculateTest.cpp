@@ -9,6 +9,7 @@
 #include "model/Kern.h"
 #include "model/WorkerPool.h"
 #include "results/CheckFixture.h"
+#include "solvers/SolverPipeline.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -162,6 +163,28 @@ TStructuur SpaceFrameBuilding(int bays, int storeys) {
     return s;
 }
 
+// Calculates the structure on 3 and on 8 threads and expects every result of
+// the calculation on one thread.
+void ExpectSameResultsOnMoreThreads(const TStructuur& structure, const TStructuur& single) {
+    Fixture f;
+    TLibrary library = SteelLibrary();
+    for (unsigned threads : {3u, 8u}) {
+        SCOPED_TRACE(threads);
+        SetSolverThreads(threads);
+        TStructuur many = structure;
+        ASSERT_EQ(Calculate(many, library, f.beep), TCalculation::Done);
+        EXPECT_EQ(LastFactorThreads(), threads);
+        EXPECT_EQ(many.Displacements, single.Displacements);
+        for (int i = 0; i < many.Members.Count(); ++i) {
+            ASSERT_EQ(many.Members[i].EndForces, single.Members[i].EndForces) << i;
+            ASSERT_EQ(many.Members[i].CheckOK, single.Members[i].CheckOK) << i;
+        }
+        for (int i = 0; i < many.Supports.Count(); ++i)
+            ASSERT_EQ(many.Supports[i].Reactions, single.Supports[i].Reactions) << i;
+    }
+    SetSolverThreads(0);
+}
+
 TEST(Calculate, SameResultsOnAnyNumberOfThreads) {
     Fixture f;
     TLibrary library = SteelLibrary();
@@ -179,21 +202,37 @@ TEST(Calculate, SameResultsOnAnyNumberOfThreads) {
     EXPECT_TRUE(Near(-810 * 2.0, rx, 1e-9));
     EXPECT_TRUE(Near(810 * 10.0, ry, 1e-9));
     EXPECT_TRUE(Near(0.0, rz, 0, 1e-7));
-    for (unsigned threads : {3u, 8u}) {
-        SCOPED_TRACE(threads);
-        SetSolverThreads(threads);
-        TStructuur many = building;
-        ASSERT_EQ(Calculate(many, library, f.beep), TCalculation::Done);
-        EXPECT_EQ(LastFactorThreads(), threads);
-        EXPECT_EQ(many.Displacements, single.Displacements);
-        for (int i = 0; i < many.Members.Count(); ++i) {
-            ASSERT_EQ(many.Members[i].EndForces, single.Members[i].EndForces) << i;
-            ASSERT_EQ(many.Members[i].CheckOK, single.Members[i].CheckOK) << i;
-        }
-        for (int i = 0; i < many.Supports.Count(); ++i)
-            ASSERT_EQ(many.Supports[i].Reactions, single.Supports[i].Reactions) << i;
+    ExpectSameResultsOnMoreThreads(building, single);
+}
+
+// The last column of the building ends 0.1 mm below the roof, the rest made up
+// by a member of 0.1 mm: the direct solution keeps too few digits and is
+// refined in several steps, to the same results on any number of threads.
+TEST(Calculate, SameRefinedResultsOnAnyNumberOfThreads) {
+    Fixture f;
+    TLibrary library = SteelLibrary();
+    TStructuur building = SpaceFrameBuilding(8, 10);
+    int column = 0;
+    while (building.Joints[building.Members[column].Joint1 - 1].Y != 27.0 ||
+           building.Joints[building.Members[column].Joint2 - 1].Y != 30.0)
+        ++column;
+    const TKnoop top = building.Joints[building.Members[column].Joint2 - 1];
+    const int below = building.Joints.Count() + 1;
+    building.Joints.Add({below, 0, top.X, top.Y - 1e-4, top.Z});
+    building.Members[column].Joint2 = below;
+    building.Members.Add(Bar(building.Members.Count() + 1, below, top.Number));
+    SetSolverThreads(1);
+    TStructuur single = building;
+    ASSERT_EQ(Calculate(single, library, f.beep), TCalculation::Done);
+    EXPECT_GT(LastSolveFigures().RefinementSteps, 1);
+    double rx = 0, ry = 0;
+    for (const TSteun& support : single.Supports) {
+        rx += support.Reactions[0];
+        ry += support.Reactions[1];
     }
-    SetSolverThreads(0);
+    EXPECT_TRUE(Near(-810 * 2.0, rx, 1e-9));
+    EXPECT_TRUE(Near(810 * 10.0, ry, 1e-9));
+    ExpectSameResultsOnMoreThreads(building, single);
 }
 
 TEST(Calculate, UnstableStructureBeepsAndStaysUncalculated) {

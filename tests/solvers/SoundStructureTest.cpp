@@ -179,86 +179,105 @@ TEST(SoundStructure, PrescribedSupportWithLoadsOfFactorZeroMovesATrussRigidly) {
 // column. By slope deflection, with c = EI/4 of the columns and b = EI/6 of
 // the beam (k = b / c = 2/3), the sway is H h^3 / (24 EI) x (4 + 6k) / (1 + 6k);
 // the columns' axial strain adds well under 0.1 %. A member of 1 mm at a knee
-// is some 1e10 times stiffer than the sway: the portal sways within 0.5 % of
-// the hand value and of the same portal without it, and its reactions balance
-// the load.
-TEST(SoundStructure, PortalWithAOneMillimetreMemberAtAKnee) {
+// is some 1e10 times stiffer than the sway, one of 0.1 mm some 1e13 times (its
+// pivots keep 1e-14 of their diagonals): the portal sways within 0.5 % of the
+// hand value and of the same portal without it, and its reactions balance the
+// load. Aslant, the turn of a 0.1 mm member into global axes leaves its
+// stiffness at a rigid movement a rounding of some 0.03 kN, which the
+// reactions would show: it is tried at 1 mm only.
+TEST(SoundStructure, PortalWithAVeryShortMemberAtAKnee) {
     const double H = 10, h = 4, L = 6, ei = 21000 * 349.22 / 10000, k = (ei / L) / (ei / h);
     const double hand = H * h * h * h / (24 * ei) * (4 + 6 * k) / (1 + 6 * k);
     struct Knee {
         const char* Name;
-        double Dx, Dy; // from the knee to the other end of the short member
-        bool InColumn; // the short member tops the column, else it starts the beam
+        double Dx, Dy;   // from the knee to the other end of the short member, per metre
+        bool InColumn;   // the short member tops the column, else it starts the beam
+        double Shortest; // the shortest member tried
     } knees[] = {
-        {"none", 0, 0, false},
-        {"top of the left column", 0, -0.001, true},
-        {"start of the beam", 0.001, 0, false},
-        {"across the corner", 0.001 * std::sqrt(0.5), 0.001 * std::sqrt(0.5), false},
+        {"none", 0, 0, false, 0},
+        {"top of the left column", 0, -1, true, 1e-4},
+        {"start of the beam", 1, 0, false, 1e-4},
+        {"across the corner", std::sqrt(0.5), std::sqrt(0.5), false, 1e-3},
     };
     for (const TKind& kind : {PlaneFrame, SpaceFrame})
-        for (const Knee& knee : knees) {
-            SCOPED_TRACE(testing::Message() << kind.Name << ", short member: " << knee.Name);
+        for (double length : {1e-3, 1e-4})
+            for (const Knee& knee : knees) {
+                if (length < knee.Shortest)
+                    continue;
+                SCOPED_TRACE(testing::Message()
+                             << kind.Name << ", short member of " << length << " m: " << knee.Name);
+                TRecordingMessages messages;
+                TModel t(kind.Is3D, kind.IsFrame, 21.2);
+                t.lib.Sections[0].Ix = 349.22;
+                t.lib.Sections[0].Iy = 133.8;
+                t.lib.Sections[0].It = 5.24;
+                const int a = t.Joint(0, 0), b = t.Joint(0, h), c = t.Joint(L, h),
+                          d = t.Joint(L, 0);
+                const double dx = length * knee.Dx, dy = length * knee.Dy;
+                if (knee.Dx == 0 && knee.Dy == 0) {
+                    t.Member(a, b);
+                    t.Member(b, c);
+                } else if (knee.InColumn) {
+                    const int below = t.Joint(dx, h + dy);
+                    t.Member(a, below);
+                    t.Member(below, b);
+                    t.Member(b, c);
+                } else {
+                    const int beside = t.Joint(dx, h + dy);
+                    t.Member(a, b);
+                    t.Member(b, beside);
+                    t.Member(beside, c);
+                }
+                t.Member(d, c);
+                t.Support(a, "RRRRRR");
+                t.Support(d, "RRRRRR");
+                t.JointLoad(b, H, 0);
+                ASSERT_TRUE(t.Solve(kind.Solve));
+                EXPECT_TRUE(messages.All().empty());
+                EXPECT_TRUE(Near(hand, t.U(b, 0), 0.005));
+                ExpectBalance(t, 1e-7);
+            }
+}
+
+// A cantilever of 10 m of HEA 100 (EI = 21000 x 349.22 / 10000 = 733.36 kNm2)
+// divided into 1,000 to 10,000 equal members, 1 kN down at its tip: the tip
+// deflects P L^3 / 3EI = 454.52 mm and the root holds 1 kN and 10 kNm. Cubic
+// members are exact at their joints under joint loads, so every joint at x
+// lies on the hand curve P x^2 (3L - x) / 6EI and turns by P x (2L - x) / 2EI.
+TEST(SoundStructure, FinelySubdividedCantilever) {
+    const double L = 10, P = 1, ei = 21000 * 349.22 / 10000;
+    for (const TKind& kind : {PlaneFrame, SpaceFrame})
+        for (int members : {1000, 5000, 10000}) {
+            SCOPED_TRACE(testing::Message() << kind.Name << ", " << members << " members");
             TRecordingMessages messages;
             TModel t(kind.Is3D, kind.IsFrame, 21.2);
             t.lib.Sections[0].Ix = 349.22;
             t.lib.Sections[0].Iy = 133.8;
             t.lib.Sections[0].It = 5.24;
-            const int a = t.Joint(0, 0), b = t.Joint(0, h), c = t.Joint(L, h), d = t.Joint(L, 0);
-            if (knee.Dx == 0 && knee.Dy == 0) {
-                t.Member(a, b);
-                t.Member(b, c);
-            } else if (knee.InColumn) {
-                const int below = t.Joint(knee.Dx, h + knee.Dy);
-                t.Member(a, below);
-                t.Member(below, b);
-                t.Member(b, c);
-            } else {
-                const int beside = t.Joint(knee.Dx, h + knee.Dy);
-                t.Member(a, b);
-                t.Member(b, beside);
-                t.Member(beside, c);
+            int previous = t.Joint(0, 0);
+            for (int i = 1; i <= members; ++i) {
+                const int next = t.Joint(L * i / members, 0);
+                t.Member(previous, next);
+                previous = next;
             }
-            t.Member(d, c);
-            t.Support(a, "RRRRRR");
-            t.Support(d, "RRRRRR");
-            t.JointLoad(b, H, 0);
+            t.Support(1, "RRRRRR");
+            t.JointLoad(previous, 0, -P);
             ASSERT_TRUE(t.Solve(kind.Solve));
             EXPECT_TRUE(messages.All().empty());
-            EXPECT_TRUE(Near(hand, t.U(b, 0), 0.005));
+            EXPECT_TRUE(Near(-P * L * L * L / (3 * ei), t.U(previous, 1), 1e-6));
+            EXPECT_TRUE(Near(0.45452, -t.U(previous, 1), 0, 1e-5));
+            for (int j = 1; j <= members + 1; j += members / 10) {
+                const double x = t.s.Joints[j - 1].X;
+                EXPECT_TRUE(Near(-P * x * x * (3 * L - x) / (6 * ei), t.U(j, 1), 1e-6, 1e-12))
+                    << "joint " << j;
+                EXPECT_TRUE(
+                    Near(-P * x * (2 * L - x) / (2 * ei), t.U(j, kind.Is3D ? 5 : 2), 1e-6, 1e-12))
+                    << "joint " << j;
+            }
+            EXPECT_TRUE(Near(P, t.Reaction(1, 1), 1e-9));
+            EXPECT_TRUE(Near(P * L, t.Reaction(1, 5), 1e-7));
             ExpectBalance(t, 1e-7);
         }
-}
-
-// A cantilever of 10 m of HEA 100 (EI = 21000 x 349.22 / 10000 = 733.36 kNm2)
-// divided into 1,000 equal members, 1 kN down at its tip: the tip deflects
-// P L^3 / 3EI = 454.52 mm and the root holds 1 kN and 10 kNm.
-TEST(SoundStructure, CantileverOfAThousandMembers) {
-    const double L = 10, P = 1;
-    for (const TKind& kind : {PlaneFrame, SpaceFrame}) {
-        SCOPED_TRACE(kind.Name);
-        TRecordingMessages messages;
-        TModel t(kind.Is3D, kind.IsFrame, 21.2);
-        t.lib.Sections[0].Ix = 349.22;
-        t.lib.Sections[0].Iy = 133.8;
-        t.lib.Sections[0].It = 5.24;
-        int previous = t.Joint(0, 0);
-        for (int i = 1; i <= 1000; ++i) {
-            const int next = t.Joint(L * i / 1000, 0);
-            t.Member(previous, next);
-            previous = next;
-        }
-        t.Support(1, "RRRRRR");
-        t.JointLoad(previous, 0, -P);
-        ASSERT_TRUE(t.Solve(kind.Solve));
-        EXPECT_TRUE(messages.All().empty());
-        const double ei = 21000 * 349.22 / 10000;
-        // Cubic members are exact at their joints under joint loads.
-        EXPECT_TRUE(Near(-P * L * L * L / (3 * ei), t.U(previous, 1), 1e-6));
-        EXPECT_TRUE(Near(0.45452, -t.U(previous, 1), 0, 1e-5));
-        EXPECT_TRUE(Near(P, t.Reaction(1, 1), 1e-9));
-        EXPECT_TRUE(Near(P * L, t.Reaction(1, 5), 1e-7));
-        ExpectBalance(t, 1e-7);
-    }
 }
 
 // A beam on a pin and on a roller that holds it only sideways, level with the
