@@ -301,6 +301,15 @@ void TStructuur::Clear() {
     Saved = true;
 }
 
+void TStructuur::DiscardResults() {
+    std::vector<double>().swap(Displacements);
+    Members.ResetResults();
+    for (TStaaf& m : Members)
+        m.Points.Clear();
+    for (TSteun& support : Supports)
+        support.Reactions.fill(0.0);
+}
+
 void TLibrary::Init() {
     FileName.clear();
     Saved = false;

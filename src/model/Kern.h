@@ -369,6 +369,9 @@ public:
 
     void Init();
     void Clear();
+    // Forgets every result of a calculation that did not end: displacements,
+    // end forces, maxima and points along the members, reactions.
+    void DiscardResults();
 
     // The structure file (StructureFile.cpp). Open (merge false) replaces the
     // structure and sets the library's unit system, design method and version from

@@ -201,9 +201,6 @@ void WriteLibrary(TTextWriter& w, const TLibrary& lib, const std::string& fileNa
     w.Int(lib.DesignMethod);
     w.LineEnd();
 }
-} // namespace
-
-namespace {
 
 // First moment about the minor axis of half of a rectangular tube of one wall
 // thickness with rounded corners, mm3, so that a square tube keeps one plastic

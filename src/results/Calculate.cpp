@@ -41,14 +41,6 @@ bool FiniteAlongMembers(const TStructuur& structure) {
     return true;
 }
 
-void DiscardResults(TStructuur& structure) {
-    std::vector<double>().swap(structure.Displacements);
-    structure.Members.ResetResults();
-    for (TStaaf& m : structure.Members)
-        m.Points.Clear();
-    for (TSteun& support : structure.Supports)
-        support.Reactions.fill(0.0);
-}
 } // namespace
 
 TCalculation Calculate(TStructuur& structure, TLibrary& library,
@@ -87,7 +79,7 @@ TCalculation Calculate(TStructuur& structure, TLibrary& library,
         times->Evaluation = SecondsSince(start);
     if (!FiniteAlongMembers(structure)) {
         ShowError(ResultsTooLarge);
-        DiscardResults(structure);
+        structure.DiscardResults();
         return TCalculation::NotSolved;
     }
     structure.Saved = false;

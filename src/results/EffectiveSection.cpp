@@ -32,19 +32,21 @@ double InternalLimit(double psi) {
     return 0.5 + std::sqrt(std::max(0.0, 0.085 - 0.055 * psi));
 }
 
-// An internal element `width` wide with reduction rho under the stress ratio psi:
-// the compressed length that does not carry, and the carrying part next to the
-// compressed edge (EN 1993-1-5 Table 4.1).
-void InternalParts(double width, double rho, double psi, double& lost, double& be1) {
+// An internal element `width` wide with reduction rho under the stress ratio psi
+// (EN 1993-1-5 Table 4.1): the carrying length, the compressed length that does
+// not carry, and the carrying part next to the compressed edge.
+struct TInternalParts {
+    double Effective, Lost, Be1;
+};
+TInternalParts InternalParts(double width, double rho, double psi) {
     const double compressed = psi >= 0 ? width : width / (1 - psi);
     const double beff = rho * compressed;
-    lost = compressed - beff;
+    double be1 = 0.4 * beff;
     if (psi >= 1)
         be1 = beff / 2;
     else if (psi >= 0)
         be1 = 2 * beff / (5 - psi);
-    else
-        be1 = 0.4 * beff;
+    return {beff, compressed - beff, be1};
 }
 
 struct TRect {
@@ -125,7 +127,9 @@ TEffectiveWidths EffectiveWidths(const TProfiel& section, const TMateriaal& mate
     else if (s == 'C')
         w.Bf = c * rhoF + 3 * tw;
     if (s == 'R') {
-        InternalParts(c, rhoF, psiF, w.FlangeLost, w.FlangeBe1);
+        const TInternalParts flange = InternalParts(c, rhoF, psiF);
+        w.FlangeLost = flange.Lost;
+        w.FlangeBe1 = flange.Be1;
         w.Bf = b - w.FlangeLost;
     }
 
@@ -151,21 +155,11 @@ TEffectiveWidths EffectiveWidths(const TProfiel& section, const TMateriaal& mate
     const double rhoW =
         Rho(lpw > InternalLimit(psiW) ? (lpw - 0.055 * (3 + psiW)) / (lpw * lpw) : 1);
 
-    double beff;
-    if (psiW >= 1) {
-        beff = rhoW * d;
-        w.Be1 = w.Be2 = beff / 2;
-    } else if (psiW >= 0) {
-        beff = rhoW * d;
-        w.Be1 = 2 * beff / (5 - psiW);
-        w.Be2 = beff - w.Be1;
-    } else {
-        beff = rhoW * d / (1 - psiW);
-        w.Be1 = 0.4 * beff;
-        w.Be2 = 0.6 * beff;
-    }
-
-    InternalParts(d, rhoW, psiW, w.WebLost, w.WebBe1);
+    const TInternalParts web = InternalParts(d, rhoW, psiW);
+    const double beff = web.Effective;
+    w.WebLost = web.Lost;
+    w.Be1 = w.WebBe1 = web.Be1;
+    w.Be2 = beff - web.Be1;
     switch (s) {
     case 'I':
     case 'U':

@@ -260,15 +260,6 @@ double TakeMatrixEntry(TBandMatrix& K, std::size_t bw, std::size_t i, std::size_
     return i < j ? TakeBandEntry(K, bw, i, j - i) : TakeBandEntry(K, bw, j, i - j);
 }
 
-// What a failed solve leaves behind is no result.
-void DiscardResults(TStructuur& s) {
-    std::vector<double>().swap(s.Displacements);
-    for (TStaaf& member : s.Members)
-        member.EndForces.fill(0.0);
-    for (TSteun& support : s.Supports)
-        support.Reactions.fill(0.0);
-}
-
 bool FiniteDisplacements(const TStructuur& s) {
     return std::all_of(s.Displacements.begin(), s.Displacements.end(), Finite);
 }
@@ -765,7 +756,6 @@ void Solve(TSolveData& data, const TElementKind& kind, bool& Ok) {
         ShowError(ResultsTooLarge);
         Ok = false;
         s.Calculated = false;
-        DiscardResults(s);
     };
     if (Ok && !FiniteDisplacements(s))
         tooLarge();
@@ -773,13 +763,14 @@ void Solve(TSolveData& data, const TElementKind& kind, bool& Ok) {
         ReportNotStable(s, Ok);
     figures.CheckSeconds = watch.Lap();
     data.K.Release();
-    if (!Ok) {
-        DiscardResults(s);
-        return;
+    if (Ok) {
+        AddEndForcesAndReactions(data, kind);
+        if (!FiniteResults(s))
+            tooLarge();
     }
-    AddEndForcesAndReactions(data, kind);
-    if (!FiniteResults(s))
-        tooLarge();
+    // What a failed solve leaves behind is no result.
+    if (!Ok)
+        s.DiscardResults();
 }
 
 } // namespace
