@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     std::printf("threads %u\n", LastFactorThreads());
     std::vector<double> f(n, 1.0);
     t0 = std::chrono::steady_clock::now();
-    SolveFactoredBand(k.data(), n, b, f.data(), threads);
+    // As the program solves: no more threads than the memory feeds.
+    SolveFactoredBand(k.data(), n, b, f.data());
     std::printf("substitution seconds %.3f\n", Seconds(t0));
 #ifdef KAVELORN_HAVE_LAPACK
     if (openblas_set_num_threads)

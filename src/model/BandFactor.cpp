@@ -66,7 +66,7 @@ template <class V> inline __attribute__((always_inline)) void Store(double* p, c
 // The multipliers of factorised columns [s0, s1) below them, for the kernel:
 // L(s1 + m, s0 + p) for m < rows and the same times the pivot d(s0 + p) for
 // m < cols, zero outside the band and beyond rows / cols. Rows m < split lie
-// in the band for every p and are read in place, at direct[p * lda + m]; the
+// in the band for every p and are read in place, at panel[kc + p * (b - 1) + m]; the
 // rows from split on are packed in a in slivers of mr rows; w is packed in
 // slivers of nr (the kernel's register tile).
 struct TPanelPack {
@@ -76,8 +76,6 @@ struct TPanelPack {
     std::size_t rows = 0;
     std::size_t cols = 0;
     std::size_t split = 0;
-    const double* direct = nullptr;
-    std::size_t lda = 0;
     const double* panel = nullptr; // row s0 of the band
     std::size_t b = 0;
     std::vector<double> a;
@@ -127,8 +125,6 @@ void ShapePack(const double* k, std::size_t b, std::size_t s0, std::size_t s1, s
     // Reading in place saves the copy on a narrow band; a wide band's panel
     // spans too many pages for the kernel to read it at speed, so it is packed.
     pack.split = b <= DirectBand && b > kc ? std::min(rows, b - kc) / mr * mr : 0;
-    pack.direct = k + s0 * b + kc;
-    pack.lda = b - 1;
     pack.a.resize((rows - pack.split + mr - 1) / mr * mr * kc);
     pack.w.resize((cols + nr - 1) / nr * nr * kc);
 }
@@ -231,8 +227,8 @@ UpdateTiles(double* c, std::size_t ldc, const TPanelPack& pack, std::size_t qa, 
                 const bool whole = nm == MR && nq == NR && m0 >= q0 + NR - 1;
                 double* tile = c + q0 * ldc + m0;
                 if (m0 < pack.split)
-                    Kernel<V, MR, NR>(kc, pack.direct + m0, pack.lda, wSliver, tile, ldc, whole,
-                                      acc);
+                    Kernel<V, MR, NR>(kc, pack.panel + kc + m0, pack.b - 1, wSliver, tile, ldc,
+                                      whole, acc);
                 else
                     Kernel<V, MR, NR>(kc, pack.a.data() + (m0 - pack.split) * kc, MR, wSliver, tile,
                                       ldc, whole, acc);
@@ -308,8 +304,13 @@ struct TKernels {
 using TPack = const TPanelPack&;
 using TSize = std::size_t;
 
+// Each set's register tile, named once for its kernel and for its packs.
+constexpr TSize BaselineMR = 4, BaselineNR = 6;
+constexpr TSize V3MR = 8, V3NR = 6;
+constexpr TSize V4MR = 24, V4NR = 8;
+
 void BaselineUpdate(double* c, TSize ldc, TPack pack, TSize qa, TSize qb, TSize ra, TSize rb) {
-    UpdateTiles<v2d, 4, 6>(c, ldc, pack, qa, qb, ra, rb);
+    UpdateTiles<v2d, BaselineMR, BaselineNR>(c, ldc, pack, qa, qb, ra, rb);
 }
 TSize BaselineStrip(double* k, TSize b, TSize s0, TSize s1, const double* d, const TSize* reach) {
     return EliminateStrip<v2d>(k, b, s0, s1, d, reach);
@@ -317,7 +318,7 @@ TSize BaselineStrip(double* k, TSize b, TSize s0, TSize s1, const double* d, con
 
 __attribute__((target("arch=x86-64-v3"))) void V3Update(double* c, TSize ldc, TPack pack, TSize qa,
                                                         TSize qb, TSize ra, TSize rb) {
-    UpdateTiles<v4d, 8, 6>(c, ldc, pack, qa, qb, ra, rb);
+    UpdateTiles<v4d, V3MR, V3NR>(c, ldc, pack, qa, qb, ra, rb);
 }
 __attribute__((target("arch=x86-64-v3"))) TSize V3Strip(double* k, TSize b, TSize s0, TSize s1,
                                                         const double* d, const TSize* reach) {
@@ -326,16 +327,16 @@ __attribute__((target("arch=x86-64-v3"))) TSize V3Strip(double* k, TSize b, TSiz
 
 __attribute__((target("arch=x86-64-v4"))) void V4Update(double* c, TSize ldc, TPack pack, TSize qa,
                                                         TSize qb, TSize ra, TSize rb) {
-    UpdateTiles<v8d, 24, 8>(c, ldc, pack, qa, qb, ra, rb);
+    UpdateTiles<v8d, V4MR, V4NR>(c, ldc, pack, qa, qb, ra, rb);
 }
 __attribute__((target("arch=x86-64-v4"))) TSize V4Strip(double* k, TSize b, TSize s0, TSize s1,
                                                         const double* d, const TSize* reach) {
     return EliminateStrip<v8d>(k, b, s0, s1, d, reach);
 }
 
-constexpr TKernels BaselineKernels{4, 6, BaselineUpdate, BaselineStrip};
-constexpr TKernels V3Kernels{8, 6, V3Update, V3Strip};
-constexpr TKernels V4Kernels{24, 8, V4Update, V4Strip};
+constexpr TKernels BaselineKernels{BaselineMR, BaselineNR, BaselineUpdate, BaselineStrip};
+constexpr TKernels V3Kernels{V3MR, V3NR, V3Update, V3Strip};
+constexpr TKernels V4Kernels{V4MR, V4NR, V4Update, V4Strip};
 
 const TKernels& KernelsFor(TBandIsa isa) {
     switch (isa) {
@@ -630,13 +631,13 @@ void SolveFactoredBand(const double* k, std::size_t n, std::size_t b, double* f)
     SolveFactoredBand(k, n, b, f, std::min(SolverThreads(), useful));
 }
 
-// Forward, L y = f with L of unit diagonal, then y / d: block by block, the
-// rows of a block are solved on one thread, then every thread subtracts the
-// block's columns from its share of the rows below. Each row gets the columns
-// in increasing order, as in a plain column sweep. Backward, L^T x = y, block
-// by block from the last: the rows of the block subtract the product of their
-// multipliers with the solution below the block, shared out among the
-// threads, then one thread solves the block.
+// Forward, L y = f with L of unit diagonal: block by block, the rows of a
+// block are solved on one thread, then every thread subtracts the block's
+// columns from its share of the rows below. Each row gets the columns in
+// increasing order, as in a plain column sweep. Backward, L^T x = y / d, block
+// by block from the last: the rows of the block, shared out among the threads,
+// take y / d and subtract the product of their multipliers with the solution
+// below the block, then one thread solves the block.
 void SolveFactoredBand(const double* k, std::size_t n, std::size_t b, double* f, unsigned threads) {
     if (n == 0 || b == 0)
         return;
@@ -647,9 +648,6 @@ void SolveFactoredBand(const double* k, std::size_t n, std::size_t b, double* f,
             const std::size_t begin = block * SubstitutionBlock;
             const std::size_t end = std::min(n, begin + SubstitutionBlock);
             if (t == 0) {
-                if (block > 0)
-                    for (std::size_t i = begin - SubstitutionBlock; i < begin; ++i)
-                        f[i] /= k[i * b];
                 for (std::size_t i = begin; i < end; ++i) {
                     const double* row = k + i * b;
                     const double fi = f[i];
@@ -672,17 +670,14 @@ void SolveFactoredBand(const double* k, std::size_t n, std::size_t b, double* f,
             }
             team.Sync(SubstitutionSpins);
         }
-        if (t == 0)
-            for (std::size_t i = (blocks - 1) * SubstitutionBlock; i < n; ++i)
-                f[i] /= k[i * b];
-        team.Sync(SubstitutionSpins);
         for (std::size_t block = blocks; block-- > 0;) {
             const std::size_t begin = block * SubstitutionBlock;
             const std::size_t end = std::min(n, begin + SubstitutionBlock);
-            // The part of each row's product with the solution of the rows
+            // Each row's y / d, less its product with the solution of the rows
             // below the block, then the rest within the block, in turn.
             const std::size_t rb = PartOf(begin, end, t + 1, parts);
             for (std::size_t i = PartOf(begin, end, t, parts); i < rb; ++i) {
+                f[i] /= k[i * b];
                 const std::size_t last = std::min(b - 1, n - 1 - i);
                 if (i + last >= end)
                     f[i] -= Dot(k + i * b + (end - i), f + end, i + last + 1 - end);

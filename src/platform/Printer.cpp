@@ -170,10 +170,10 @@ QFont FixedPitchFont() {
 // wider than the page go on in the next line, a form feed starts a new page.
 class TTextPages final : public TTextPrinter {
 public:
-    explicit TTextPages(QPrinter& printer)
-        : metrics_(FixedPitchFont(), &printer), pageHeight_(printer.height()) {
-        lineHeight_ = std::max(1, metrics_.lineSpacing());
-        const int advance = std::max(1, metrics_.horizontalAdvance(QLatin1Char('M')));
+    explicit TTextPages(QPrinter& printer) : pageHeight_(printer.height()) {
+        const QFontMetrics metrics(FixedPitchFont(), &printer);
+        lineHeight_ = std::max(1, metrics.lineSpacing());
+        const int advance = std::max(1, metrics.horizontalAdvance(QLatin1Char('M')));
         columns_ = printer.width() / advance;
     }
 
@@ -216,7 +216,6 @@ private:
         }
     }
 
-    QFontMetrics metrics_;
     int pageHeight_;
     int lineHeight_ = 12;
     int columns_ = 80;
@@ -245,10 +244,8 @@ bool AskPrint(TPrintJob& job) {
     job.Printer = PrinterForJob();
     job.Printer->setCopyCount(1);
     job.Copies = 1;
-    int copies = 1;
-    if (!Dialogs().Print(*job.Printer, copies))
+    if (!Dialogs().Print(*job.Printer, job.Copies))
         return false;
-    job.Copies = copies;
     TakeSettings(PrinterChoice(), *job.Printer);
     return true;
 }

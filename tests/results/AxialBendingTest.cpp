@@ -53,7 +53,8 @@ TEST(AxialWithBending, BiAxialInTensionWithExponentOne) {
 
 // Class 2 IPE 300 in tension, n = 0.3 (N = 379.29): the criterion 316.075 asks for
 // the reduction, a = 0.40335, MN,z = 0.7 * 147.58 / (1 - a/2) = 129.403,
-// MN,y = (1 - ((0.3 - a) / (1 - a))^2) * 29.1134 = 28.2399. EN 1993-1-1 6.41 with
+// MN,y = (1 - ((0.3 - a) / (1 - a))^2) * 29.1134 = 28.2399 (the program reduces
+// the minor axis below n = a too, on the safe side of EN 6.2.9.1(5)). EN 6.41 with
 // alpha = 2 and beta = 5n = 1.5 as it stands (rounding it up to 2 would be unsafe):
 // My = 10: Q = (50 / 129.403)^2 + (10 / 28.2399)^1.5 = 0.14930 + 0.21072 = 0.36002;
 // My = 24: Q = 0.14930 + 0.84987^1.5 = 0.14930 + 0.78348 = 0.93278, acceptable;
@@ -84,7 +85,7 @@ TEST(AxialWithBending, ISectionExponentIsFiveN) {
 // A square tube, class 1, n = 0.5 in tension: beta = 1.66 / (1 - 1.13 * 0.25) = 2.31359.
 // a = (60 - 32) / 60 = 0.46667, MzRd = 0.5 * 103.4 / (1 - a/2) = 67.435 and
 // MyRd = 0.5 * 104.017 / (1 - a/2) = 67.837 (2 Sy fy / 1000 = 104.017 with Sy = 221.312):
-// Q = (30 / 67.435)^2.31359 + (20 / 67.674)^2.31359.
+// Q = (30 / 67.435)^2.31359 + (20 / 67.837)^2.31359.
 TEST(AxialWithBending, SquareTubeExponent) {
     TProfiel s = Ipe300("SHS200");
     s.Shape = "R";

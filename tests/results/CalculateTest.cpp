@@ -357,7 +357,8 @@ TEST(Calculate, WeightBeyondRangeIsRefused) {
         ExpectNoResults(s);
     }
     {
-        // 1e300 kg/m is heavy but a number: 4e300 kg. Own weight is off.
+        // 1e300 kg/m is heavy but a number: two bars of 5 m weigh 1e301 kg. Own
+        // weight is off.
         Fixture f;
         TLibrary library = SteelLibrary();
         library.Sections[0].M = 1e300;

@@ -110,7 +110,9 @@ TEST(EffectiveProps, MajorAxisOfISection) {
 }
 
 // About the minor axis the compressed tip of each flange loses half of what the
-// compressed flange does not carry. Girder in compression: flanges whole, the
+// compressed flange does not carry: the program's rule, which takes the widths of
+// compression and so lies on the safe side of the effective section of minor
+// bending alone (EN 1993-1-5 4.3(4): tips lost at psi = 0, the web whole). Girder in compression: flanges whole, the
 // web strip at the axis: I = Iy - 274.03 * 6^3 / 12. A girder with flanges of
 // 400 x 10 (c = 197, c/t = 19.7, lambda_p = 19.7 / (28.4 * sqrt 0.43) = 1.05782,
 // rho = (1.05782 - 0.188) / 1.05782^2 = 0.77734) loses 0.22266 * 197 = 43.864 mm

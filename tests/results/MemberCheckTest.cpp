@@ -539,9 +539,9 @@ TEST(MemberCheck, TubeWithAClassThreeFlangeTakesItsElasticModulus) {
 
 // SHS 200x5 in S355 as a pinned column of 4 m under N alone: class 4 (c/t = 37 >
 // 42 eps = 34.17), Aeff = 35.247 cm2 (walls as internal elements, EN 1993-1-5
-// 4.4), Ncr = pi^2 E I / L^2 = 3167.65 kN with I = 2445.48 cm4, lambda =
-// sqrt(Aeff fy / Ncr) = 0.62850, curve a: chi = 0.87886, Nb = chi Aeff fy =
-// 1099.68 kN (EN 1993-1-1 6.3.1). N = 900: 0.818; 1080: 0.982, acceptable; 1120:
+// 4.4), Ncr = pi^2 E I / L^2 = 3167.83 kN with I = 2445.48 cm4, lambda =
+// sqrt(Aeff fy / Ncr) = 0.62848, curve a: chi = 0.87887, Nb = chi Aeff fy =
+// 1099.69 kN (EN 1993-1-1 6.3.1). N = 900: 0.818; 1080: 0.982, acceptable; 1120:
 // 1.018, not acceptable.
 TEST(MemberCheck, ClassFourTubeColumnWithInternalWalls) {
     const TProfiel s = HotFinishedTube("SHS 200x5", 200, 200, 5);
@@ -563,8 +563,9 @@ TEST(MemberCheck, ClassFourTubeColumnWithInternalWalls) {
 
 // SHS 200x4.5 in S355 bent about its major axis, 1 m: class 4 (c/t = 41.44 >
 // 34.17), Weff = 201.056 cm3, Mc,Rd = Weff fy = 71.375 kNm (EN 1993-1-1 6.2.5).
-// The stress sum of the class-4 step with its factor 1.1 decides: 1.1 M / Weff
-// = fy at M = 64.886 kNm; 0.98 of it is acceptable, 1.02 is not.
+// The program's class-4 stress sum, with its factor 1.1 on the safe side of
+// EN 6.2.5, decides: 1.1 M / Weff = fy at M = 64.886 kNm; 0.98 of it is
+// acceptable, 1.02 is not.
 TEST(MemberCheck, ClassFourTubeInBending) {
     const TProfiel s = HotFinishedTube("SHS 200x4.5", 200, 200, 4.5);
     for (const double used : {0.98, 1.02}) {

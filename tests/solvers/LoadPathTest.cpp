@@ -312,7 +312,7 @@ TEST(LoadPath, ResultsThatOverflowAreNotReportedAsCalculated) {
 
 // A member load that stands outside its member would be lost along it, or
 // amplified by the ratio of the lengths (10 kN at 0.8 m of a cantilever of
-// 1e-8 m held 2147483648 kN). It is refused before anything is calculated,
+// 1e-8 m: 0.8 / 1e-8 = 8e7 times). It is refused before anything is calculated,
 // with the member and the load named, whatever its case factor, and the model
 // keeps it as it was.
 TEST(LoadPath, MemberLoadOutsideItsMemberIsRefused) {

@@ -6,7 +6,6 @@
 // with the view as it is.
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QKeyEvent>
 #include <QObject>
 #include <QProgressDialog>
 #include <QThread>
@@ -49,16 +48,11 @@ public:
         setAutoReset(false);
         setMinimumDuration(0);
     }
+    // Escape rejects a dialog: here it does nothing.
     void reject() override {}
 
 protected:
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Escape)
-            event->accept();
-        else
-            QProgressDialog::keyPressEvent(event);
-    }
 };
 
 // One calculation off the window thread. The worker hands what must happen on
@@ -104,13 +98,17 @@ public:
             }
             Post({});
         });
+        // However the window thread leaves, it first takes what the worker
+        // still hands over, so that the worker can end.
         struct TJoin {
+            TCalculationRun& run;
             std::thread& worker;
             ~TJoin() {
+                run.WaitUntilDone();
                 worker.join();
                 SetFactorProgress(nullptr);
             }
-        } join{worker};
+        } join{*this, worker};
 
         if (!WaitUntilDone(std::chrono::steady_clock::now() +
                            std::chrono::milliseconds(progressDelay))) {
@@ -131,7 +129,9 @@ public:
             std::lock_guard<std::mutex> lock(mutex_);
             loop_ = nullptr;
         }
-        // The worker has posted its last; it ends at once.
+        // An event loop left early (the application quitting) leaves the
+        // worker running: wait for it as before the dialog.
+        WaitUntilDone();
         if (failure)
             std::rethrow_exception(failure);
     }
@@ -178,6 +178,11 @@ private:
             }
             if (Drain())
                 return true;
+        }
+    }
+
+    void WaitUntilDone() {
+        while (!WaitUntilDone(std::chrono::steady_clock::now() + std::chrono::hours(1))) {
         }
     }
 

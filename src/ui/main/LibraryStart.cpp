@@ -27,7 +27,7 @@ void LoadStartLibrary(TLibrary& library, const std::string& programFolder) {
     std::string file = DefaultLibraryFile;
     // The program's folder is a place of its own only when it is another folder.
     const bool besideProgram =
-        !programFolder.empty() && !fs::equivalent(programFolder, fs::current_path(ec), ec);
+        !programFolder.empty() && !fs::equivalent(programFolder, workingFolder, ec);
     if (!fs::exists(file, ec) && besideProgram) {
         const std::string beside = (fs::path(programFolder) / DefaultLibraryFile).string();
         if (fs::exists(beside, ec))

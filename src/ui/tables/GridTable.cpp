@@ -58,7 +58,7 @@ void TGridTable::Add(int sender) {
     if (!LineComplete())
         return;
     const int row = AddRow(RowCells());
-    hasTaken_ = false;
+    taken_.clear();
     RowAdded(row);
 }
 
@@ -90,10 +90,9 @@ void TGridTable::ListnaarEdit(int row) {
         Rows.Delete(row);
         // A row taken before and not stored since goes back as it was: the
         // line that held it now holds this one.
-        if (hasTaken_)
+        if (!taken_.empty())
             Rows.Add(std::move(taken_));
         taken_ = std::move(cells);
-        hasTaken_ = true;
     }
     Rows.SetTopIndex(std::max(0, row - 1));
     Focus(0);
@@ -102,7 +101,6 @@ void TGridTable::ListnaarEdit(int row) {
 void TGridTable::ClearRows() {
     Rows.Clear();
     taken_.clear();
-    hasTaken_ = false;
 }
 
 void TGridTable::Edit() {

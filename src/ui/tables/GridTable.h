@@ -55,7 +55,7 @@ public:
 
     // A row taken out of the table into the edit line and not yet stored
     // again. OK must not drop it: it stores the line through Add.
-    bool HasTakenRow() const { return hasTaken_; }
+    bool HasTakenRow() const { return !taken_.empty(); }
     // Empties the table (show, OK, hide); a taken row is forgotten with it.
     void ClearRows();
 
@@ -103,6 +103,5 @@ private:
     int fieldCount_;
     TEditLine* line_ = nullptr;
     // The cells the taken row had in the table.
-    std::vector<std::string> taken_;
-    bool hasTaken_ = false;
+    std::vector<std::string> taken_; // empty: no row taken
 };

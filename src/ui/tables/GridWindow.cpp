@@ -225,8 +225,7 @@ QPushButton* TGridWindow::AddCancelButton() {
     QPushButton* cancel = AddButton("ButtonCancel", "Cancel", [this] { ButtonCancelClick(); });
     cancel->setFocusPolicy(Qt::NoFocus);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this,
-            [this] { Guarded([this] { ButtonCancelClick(); }); });
+    connect(escape, &QShortcut::activated, cancel, &QAbstractButton::click);
     return cancel;
 }
 
