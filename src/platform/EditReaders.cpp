@@ -27,6 +27,12 @@ void ShowRefusal(const std::string& reason) {
     MessageInformation(reason);
 }
 
+void RefuseEdit(QLineEdit* edit, const std::string& field, const std::string& reason) {
+    ShowRefusal(NamedRefusal(field, reason));
+    edit->setFocus();
+    edit->selectAll();
+}
+
 namespace {
 template <class R> bool FitsFromDisplay(R record, int unitSystem) {
     record.FromDisplayUnits(unitSystem);
@@ -88,6 +94,10 @@ std::string RowText(const QListView* list, int row) {
 }
 } // namespace
 
-int32_t ListBoxToInt(const QListView* list, int row) { return StrToIntOr0(RowText(list, row)); }
+int32_t ListBoxToInt(const QListView* list, int row) {
+    return StrToIntOr0(RowText(list, row));
+}
 
-double ListBoxToReal(const QListView* list, int row) { return StrToRealOr0(RowText(list, row)); }
+double ListBoxToReal(const QListView* list, int row) {
+    return StrToRealOr0(RowText(list, row));
+}

@@ -59,6 +59,10 @@ std::string NamedRefusal(const std::string& field, const std::string& reason);
 // refusal, one message.
 void ShowRefusal(const std::string& reason);
 
+// Refuses the text of a named edit: the reason with the field's name, then the
+// focus on the edit with its text selected.
+void RefuseEdit(QLineEdit* edit, const std::string& field, const std::string& reason);
+
 // The number in the text of a row of a list column; 0 when it is not wholly one.
 int32_t ListBoxToInt(const QListView* list, int row);
 double ListBoxToReal(const QListView* list, int row);

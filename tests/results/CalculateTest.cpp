@@ -335,25 +335,23 @@ TEST(Calculate, ValuesAlongTheMembersBeyondRangeAreNotReportedAsCalculated) {
 // The weight is written to the file with the results: such a structure is
 // refused before it is solved, the member or the total named.
 TEST(Calculate, WeightBeyondRangeIsRefused) {
-    {
+    const struct {
+        double Mass;
+        TStructuur (*Make)();
+        const char* Message;
+    } refused[] = {
+        {1e308, Cantilever,
+         "Member 1 weighs more than can be calculated: its section IPE 300 has 1e+308 kg/m."},
+        {2e307, TwoBarTruss, "The members together weigh more than can be calculated."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.Message);
         Fixture f;
         TLibrary library = SteelLibrary();
-        library.Sections[0].M = 1e308;
-        TStructuur s = Cantilever();
+        library.Sections[0].M = c.Mass;
+        TStructuur s = c.Make();
         EXPECT_EQ(Calculate(s, library, f.beep), TCalculation::NotSolved);
-        EXPECT_EQ(f.messages.All(),
-                  std::vector<std::string>{"Member 1 weighs more than can be calculated: its "
-                                           "section IPE 300 has 1e+308 kg/m."});
-        ExpectNoResults(s);
-    }
-    {
-        Fixture f;
-        TLibrary library = SteelLibrary();
-        library.Sections[0].M = 2e307;
-        TStructuur s = TwoBarTruss();
-        EXPECT_EQ(Calculate(s, library, f.beep), TCalculation::NotSolved);
-        EXPECT_EQ(f.messages.All(), std::vector<std::string>{
-                                        "The members together weigh more than can be calculated."});
+        EXPECT_EQ(f.messages.All(), std::vector<std::string>{c.Message});
         ExpectNoResults(s);
     }
     {

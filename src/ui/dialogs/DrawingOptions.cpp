@@ -360,9 +360,7 @@ void TFormDrawingOptions::ButtonOKClick() {
         read[i] = *factors[i].Factor;
         if (factors[i].Edit->text() != FromAnsi(FactorText(read[i])) &&
             !EditToReal(factors[i].Edit, read[i])) {
-            ShowRefusal(NamedRefusal(factors[i].Name, refusal::Number));
-            factors[i].Edit->setFocus();
-            factors[i].Edit->selectAll();
+            RefuseEdit(factors[i].Edit, factors[i].Name, refusal::Number);
             return;
         }
     }

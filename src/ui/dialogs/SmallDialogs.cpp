@@ -31,9 +31,7 @@ bool ReadNumber(QLineEdit* edit, const std::string& name, double& value) {
     }
     if (EditToReal(edit, value))
         return true;
-    ShowRefusal(NamedRefusal(name, refusal::Number));
-    edit->setFocus();
-    edit->selectAll();
+    RefuseEdit(edit, name, refusal::Number);
     return false;
 }
 

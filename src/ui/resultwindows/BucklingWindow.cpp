@@ -16,9 +16,9 @@
 #include "platform/EditReaders.h"
 #include "platform/Guard.h"
 #include "results/Buckling.h"
-#include "ui/tables/GridRows.h"
 #include "ui/help/HelpContext.h"
 #include "ui/main/Menu.h"
+#include "ui/tables/GridRows.h"
 
 namespace {
 
@@ -152,28 +152,24 @@ bool TFormBuckling::ReadFactors() {
     // Each factor is read on its own: a text that is no number leaves its
     // factor, the other is still taken. The first refused edit gets the focus
     // back with the reason.
-    const struct {
+    struct TFactorField {
         QLineEdit* Edit;
         double& Factor;
         const char* Name;
-    } factors[] = {{EditBelastingsfaktor, lib.BucklingLoadFactor, "Used Load factor"},
-                   {EditKniksafetyFaktor, lib.BucklingSafetyFactor, "Safety factor"}};
-    const char* refusedName = nullptr;
-    QLineEdit* refused = nullptr;
+    };
+    const TFactorField factors[] = {
+        {EditBelastingsfaktor, lib.BucklingLoadFactor, "Used Load factor"},
+        {EditKniksafetyFaktor, lib.BucklingSafetyFactor, "Safety factor"}};
+    const TFactorField* refused = nullptr;
     for (const auto& f : factors) {
         double value = 0;
         if (TryReadReal(ToAnsi(f.Edit->text()), value))
             f.Factor = value;
-        else if (refused == nullptr) {
-            refused = f.Edit;
-            refusedName = f.Name;
-        }
+        else if (refused == nullptr)
+            refused = &f;
     }
-    if (refused != nullptr) {
-        refused->setFocus();
-        refused->selectAll();
-        ShowRefusal(NamedRefusal(refusedName, refusal::Number));
-    }
+    if (refused != nullptr)
+        RefuseEdit(refused->Edit, refused->Name, refusal::Number);
     reading_ = false;
     return refused == nullptr;
 }

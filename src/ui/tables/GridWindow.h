@@ -82,10 +82,14 @@ public:
     void ButtonAddClick();
     void ButtonEditClick() { Table().Edit(); }
     virtual void ButtonDeleteClick();
-    virtual void ButtonOKClick() = 0;
-    // The first step of every OK: a row taken into the edit line is stored
-    // again, after its checks. False when a check refused it: OK ends there.
-    bool StoreTakenRow();
+    // OK: a row taken into the edit line is stored again first, after its
+    // checks; when a check refuses it, OK ends there. Then the table's Accept.
+    void ButtonOKClick() {
+        if (StoreTakenRow())
+            Accept();
+    }
+    // What OK writes into the model.
+    virtual void Accept() = 0;
     void ButtonCancelClick() { hide(); }
     void ButtonHelpClick();
     void TimerTimer();
@@ -131,6 +135,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool StoreTakenRow();
     int FieldOf(const QObject* object) const;
     // A text with characters outside Windows-1252 or control characters is
     // shown as it will be stored (ToStoredText), and a message says so once.

@@ -6,10 +6,10 @@
 #include <QToolButton>
 
 #include "platform/Dialogs.h"
-#include "ui/tables/EditLimits.h"
 #include "ui/help/HelpContext.h"
 #include "ui/main/Menu.h"
 #include "ui/main/Program.h"
+#include "ui/tables/EditLimits.h"
 
 using L = TJointLoadTable;
 
@@ -80,9 +80,7 @@ void TFormKnoopBelastGeg::UpDownLoadcaseClick(int step) {
     SetFieldText(L::LoadCase, UpDownStep(FieldText(L::LoadCase), step, 1, 9));
 }
 
-void TFormKnoopBelastGeg::ButtonOKClick() {
-    if (!StoreTakenRow())
-        return;
+void TFormKnoopBelastGeg::Accept() {
     table_.Store();
     if (FormKavelorn)
         FormKavelorn->RedrawClick();

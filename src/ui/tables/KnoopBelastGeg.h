@@ -16,7 +16,7 @@ public:
     TJointLoadTable& JointLoadTable() { return table_; }
 
     void FormShow() override;
-    void ButtonOKClick() override;
+    void Accept() override;
     bool KnoopnrBestaatAl(int32_t joint, int32_t loadCase) {
         return table_.KnoopnrBestaatAl(joint, loadCase);
     }

@@ -55,9 +55,7 @@ bool TFormKnoopgeg::KnoopnrBestaatAl(int32_t number) {
     return true;
 }
 
-void TFormKnoopgeg::ButtonOKClick() {
-    if (!StoreTakenRow())
-        return;
+void TFormKnoopgeg::Accept() {
     if (!table_.Store(PendingJointCopy()))
         return;
     if (FormKavelorn)

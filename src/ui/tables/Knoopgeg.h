@@ -19,7 +19,7 @@ public:
     TJointTable& JointTable() { return table_; }
 
     void FormShow() override;
-    void ButtonOKClick() override;
+    void Accept() override;
     void ButtonCopyClick();
     bool KnoopnrBestaatAl(int32_t number);
 

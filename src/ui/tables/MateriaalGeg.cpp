@@ -9,11 +9,11 @@
 #include "platform/Ansi.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
-#include "ui/main/FileNames.h"
 #include "ui/help/HelpContext.h"
-#include "ui/tables/LibraryTableLayout.h"
+#include "ui/main/FileNames.h"
 #include "ui/main/Menu.h"
 #include "ui/main/Program.h"
+#include "ui/tables/LibraryTableLayout.h"
 
 using Mt = TMaterialTable;
 
@@ -81,9 +81,7 @@ bool TFormMateriaalGeg::FieldLeft(int field) {
     return true;
 }
 
-void TFormMateriaalGeg::ButtonOKClick() {
-    if (!StoreTakenRow())
-        return;
+void TFormMateriaalGeg::Accept() {
     table_.Store();
     hide();
 }

@@ -19,7 +19,7 @@ public:
     TMaterialTable& MaterialTable() { return table_; }
 
     void FormShow() override;
-    void ButtonOKClick() override;
+    void Accept() override;
     void LoadMaterialClick();
     void SaveMaterialClick();
     bool MateriaalBestaatAl(const std::string& name) { return table_.MateriaalBestaatAl(name); }

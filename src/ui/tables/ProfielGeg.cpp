@@ -10,9 +10,9 @@
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "ui/help/HelpContext.h"
-#include "ui/tables/LibraryTableLayout.h"
 #include "ui/main/Menu.h"
 #include "ui/main/Program.h"
+#include "ui/tables/LibraryTableLayout.h"
 
 using S = TSectionTable;
 
@@ -103,9 +103,7 @@ void TFormProfielGeg::ButtonDeleteClick() {
     FocusField(S::Name);
 }
 
-void TFormProfielGeg::ButtonOKClick() {
-    if (!StoreTakenRow())
-        return;
+void TFormProfielGeg::Accept() {
     // A section with a value not above zero keeps the table open, its row selected.
     if (table_.Store())
         hide();

@@ -17,7 +17,7 @@ public:
     TSectionTable& SectionTable() { return table_; }
 
     void FormShow() override;
-    void ButtonOKClick() override;
+    void Accept() override;
     void ButtonDeleteClick() override;
     // As a click on the key column, and the name field gets the focus.
     void ButtonEditClick();

@@ -11,11 +11,11 @@
 #include "model/NumberText.h"
 #include "platform/Ansi.h"
 #include "platform/Dialogs.h"
-#include "ui/tables/EditLimits.h"
 #include "ui/help/HelpContext.h"
-#include "ui/tables/JointLoadTable.h"
 #include "ui/main/Menu.h"
 #include "ui/main/Program.h"
+#include "ui/tables/EditLimits.h"
+#include "ui/tables/JointLoadTable.h"
 
 using T = TMemberLoadTable;
 
@@ -232,9 +232,7 @@ void TFormStaafBelastGeg::UpDownLoadTypeClick(int step) {
     SetFieldText(T::LoadType, UpDownStep(FieldText(T::LoadType), step, 1, 5));
 }
 
-void TFormStaafBelastGeg::ButtonOKClick() {
-    if (!StoreTakenRow())
-        return;
+void TFormStaafBelastGeg::Accept() {
     table_.Store();
     if (FormKavelorn)
         FormKavelorn->RedrawClick();

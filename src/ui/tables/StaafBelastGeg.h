@@ -23,7 +23,7 @@ public:
     TMemberLoadTable& MemberLoadTable() { return table_; }
 
     void FormShow() override;
-    void ButtonOKClick() override;
+    void Accept() override;
     // The type field's text changed: its picture and number when it is a type.
     void EditLoadTypeChange();
     // The up-down controls: load case 1 to 9, load type 1 to 5.

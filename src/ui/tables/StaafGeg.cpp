@@ -12,9 +12,9 @@
 #include "platform/Ansi.h"
 #include "platform/Dialogs.h"
 #include "ui/help/HelpContext.h"
-#include "ui/tables/MaterialChange.h"
 #include "ui/main/Menu.h"
 #include "ui/main/Program.h"
+#include "ui/tables/MaterialChange.h"
 #include "ui/tables/SectionChange.h"
 
 using M = TMemberTable;
@@ -110,9 +110,7 @@ void TFormStaafgeg::ButtonDeleteClick() {
         FocusField(M::Key);
 }
 
-void TFormStaafgeg::ButtonOKClick() {
-    if (!StoreTakenRow())
-        return;
+void TFormStaafgeg::Accept() {
     if (!table_.Store())
         return;
     if (FormKavelorn)

@@ -15,7 +15,7 @@ public:
     TMemberTable& MemberTable() { return table_; }
 
     void FormShow() override;
-    void ButtonOKClick() override;
+    void Accept() override;
     void ButtonDeleteClick() override;
     void ButtonSectionChangeClick();
     void ButtonMateriaalChangeClick();

@@ -14,10 +14,10 @@
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "platform/QPainterCanvas.h"
-#include "ui/tables/EditLimits.h"
 #include "ui/help/HelpContext.h"
 #include "ui/main/Menu.h"
 #include "ui/main/Program.h"
+#include "ui/tables/EditLimits.h"
 
 using S = TSupportTable;
 
@@ -119,9 +119,7 @@ QToolButton* TFormSteunGeg::PresetButton(const char* name) const {
     return nullptr;
 }
 
-void TFormSteunGeg::ButtonOKClick() {
-    if (!StoreTakenRow())
-        return;
+void TFormSteunGeg::Accept() {
     table_.Store();
     if (FormKavelorn)
         FormKavelorn->RedrawClick();

@@ -16,7 +16,7 @@ public:
     TSupportTable& SupportTable() { return table_; }
 
     void FormShow() override;
-    void ButtonOKClick() override;
+    void Accept() override;
     bool KnoopnrBestaatAl(int32_t joint);
     // A preset button of the tool bar, by its index in SupportPresets.
     void PresetClick(int preset);
